@@ -1,0 +1,13 @@
+#pragma once
+
+// The core of QOR: start-up, exceptions, allocation hooks and value types.
+
+#include "qor/core/CoreLibrary.h"
+#include "qor/core/exceptions/Assert.h"
+#include "qor/core/exceptions/ExceptionBase.h"
+#include "qor/core/exceptions/InternalException.h"
+#include "qor/core/exceptions/LogicalException.h"
+#include "qor/core/memory/QORMemory.h"
+#include "qor/core/memory/QORMemoryPrivate.h"
+#include "qor/core/utility/ScopedPtr.h"
+#include "qor/core/utility/SharedPtr.h"
