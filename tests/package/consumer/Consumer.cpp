@@ -1,0 +1,18 @@
+#include <qor/core.h>
+
+#include <cstdlib>
+#include <iostream>
+
+int main()
+{
+    const QOR::Core::AutoInitializer core;
+
+    // An exception has to cross the library's boundary with its type.
+    try {
+        QOR::Core::Library::Initialize();
+    } catch (const QOR::InternalException& e) {
+        std::cout << "Caught as expected: " << e << '\n';
+        return EXIT_SUCCESS;
+    }
+    return EXIT_FAILURE;
+}
