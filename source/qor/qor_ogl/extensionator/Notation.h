@@ -1,0 +1,71 @@
+#pragma once
+
+// What the tracer and the recorders have in common: the argument notations that a plain insertion does not
+// give, and the step to the next interceptor. Nothing here allocates or changes a stream's settings.
+
+#include <cstdint>
+#include <ostream>
+
+namespace QOR::OGL::internal {
+
+/// A pointer of any kind, written as 16 upper-case hexadecimal digits. What it points to is never read.
+///
+/// A stream's own pointer output differs between standard libraries, takes a pointer to bytes for text and
+/// a pointer to a function for a bool.
+struct Address {
+    template <typename Pointee>
+    explicit Address(Pointee* pointer) : value(reinterpret_cast<std::uintptr_t>(pointer))
+    {}
+
+    std::uint64_t value;
+};
+
+/// A float written so that no bit is lost: `makeFloat(-1073741824) /* -2 */`, with the bits as a signed int.
+struct ExactFloat {
+    float value;
+};
+
+/// A GLboolean, written as GL_FALSE for 0 and as GL_TRUE for every other byte.
+struct Boolean {
+    unsigned char value;
+};
+
+/// A GLhandleARB, written as `(GLhandleARB)3`.
+struct Handle {
+    unsigned int value;
+};
+
+std::ostream& operator<<(std::ostream& out, Address address);
+std::ostream& operator<<(std::ostream& out, ExactFloat number);
+std::ostream& operator<<(std::ostream& out, Boolean flag);
+std::ostream& operator<<(std::ostream& out, Handle handle);
+
+/// Inserts the arguments in order, with ", " between two of them.
+template <typename First, typename... Rest>
+void writeArguments(std::ostream& out, const First& first, const Rest&... rest)
+{
+    out << first;
+    ((out << ", " << rest), ...);
+}
+
+inline void writeArguments(std::ostream&) {}
+
+/// The caller's file name, or "Undefined" for null, whose insertion would put a stream into a failed state.
+inline const char* printableFileName(const char* file)
+{
+    return file ? file : "Undefined";
+}
+
+[[noreturn]] void throwNoNextInterceptor(const char* file, unsigned int line);
+
+/// The interceptor, of either chain, to which a decorator hands on the call made at `file` and `line`.
+/// @throws InternalException with that position if `next` is null.
+template <typename Interceptor>
+Interceptor& requireNext(Interceptor* next, const char* file, unsigned int line)
+{
+    if (!next)
+        throwNoNextInterceptor(file, line);
+    return *next;
+}
+
+} // namespace QOR::OGL::internal
