@@ -215,6 +215,9 @@ public:
     /// Loads a version or an OpenGL extension; false for any other identifier.
     bool initializeGL(OpenGLExtension id);
 
+    // initializeGL() for one identifier each: init_GL_VERSION_1_2(), init_GL_EXT_framebuffer_object(), ...
+#include "qor/qor_ogl/extensionator/LoadersGL.inc"
+
     /// @}
 
     /// The identifier of a version or an OpenGL extension with exactly this name, else
@@ -240,9 +243,15 @@ private:
     static ExtensionManager* NullExtensionManager();
 
     /// Whether this is the manager of unknown handles, which has no display device.
-    bool isNullManager() const { return this == sCachedNullExtMgrInstance_.load(std::memory_order_relaxed); }
+    bool isNullManager() const
+    {
+        return this == sCachedNullExtMgrInstance_.load(std::memory_order_relaxed);
+    }
 
-    CreateContextAttribsFunction getWglCreateContextAttribsPtr() const { return wglCreateContextAttribs_; }
+    CreateContextAttribsFunction getWglCreateContextAttribsPtr() const
+    {
+        return wglCreateContextAttribs_;
+    }
 
     static Vendor ClassifyVendor(std::string text);
     static void TokenizeVersionString(const std::string& text, unsigned int& major, unsigned int& minor,

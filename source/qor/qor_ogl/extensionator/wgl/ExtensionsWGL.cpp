@@ -1,0 +1,45 @@
+#include "qor/qor_ogl/extensionator/wgl/ExtensionsWGL.h"
+
+#include "qor/qor_ogl/extensionator/wgl/WGLInterceptor.h"
+
+#include <string_view>
+
+namespace QOR::OGL {
+namespace {
+
+struct Extension {
+    std::string_view name;
+    OpenGLExtension id;
+    bool (*load)(); ///< Null for an extension without entry points.
+};
+
+constexpr Extension kExtensions[] = {
+#include "qor/qor_ogl/extensionator/wgl/ExtensionRowsWGL.inc"
+};
+
+} // namespace
+
+OpenGLExtension nameToEnumWGL(const char* name)
+{
+    for (const Extension& extension : kExtensions) {
+        if (name && extension.name == name)
+            return extension.id;
+    }
+    return OPENGL_EXTENSION_UNKNOWN;
+}
+
+bool initializeWGL(OpenGLExtension id)
+{
+    for (const Extension& extension : kExtensions) {
+        if (extension.id == id)
+            return !extension.load || extension.load();
+    }
+    return false;
+}
+
+PROC internal::lookUpWGL(const char* name)
+{
+    return QOR_WGL_CALL(GetProcAddress, name);
+}
+
+} // namespace QOR::OGL
