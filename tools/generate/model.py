@@ -14,6 +14,11 @@ class Parameter:
     def declaration(self):
         return f"{self.type} {self.name}"
 
+    @property
+    def is_pointer(self):
+        """True also where a type's name hides the pointer: a sync object or a callback."""
+        return self.type.endswith("*") or self.type == "GLsync" or self.type.startswith("GLDEBUGPROC")
+
 
 @dataclass
 class EntryPoint:

@@ -11,6 +11,8 @@ MARKS = {
     "check": r"custom",
     "narrow": PARAMETER,
     "operation": r"cgm\w+",
+    "plain": PARAMETER,
+    "text": PARAMETER,
 }
 
 TYPE = r"(?:const )?\w+(?:\*(?: const(?=\*))?)*"
