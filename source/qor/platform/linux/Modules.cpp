@@ -1,0 +1,71 @@
+#include "qor/platform/Platform.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+thread_local DWORD lastError = 0;
+
+HMODULE openModule(const char* path)
+{
+    void* module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr)
+        SetLastError(ERROR_MOD_NOT_FOUND);
+    return static_cast<HMODULE>(module);
+}
+
+} // namespace
+
+DWORD GetLastError()
+{
+    return lastError;
+}
+
+void SetLastError(DWORD error)
+{
+    lastError = error;
+}
+
+HMODULE GetModuleHandleW(LPCWSTR name)
+{
+    if (name != nullptr) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    static const HMODULE executable = openModule(nullptr);
+    return executable;
+}
+
+FARPROC GetProcAddress(HMODULE module, LPCSTR name)
+{
+    // To dlsym a null handle means every loaded library.
+    void* address = module != nullptr ? dlsym(module, name) : nullptr;
+    if (address == nullptr)
+        SetLastError(ERROR_PROC_NOT_FOUND);
+    return reinterpret_cast<FARPROC>(address);
+}
+
+BOOL FreeLibrary(HMODULE module)
+{
+    if (module != nullptr && dlclose(module) == 0)
+        return TRUE;
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+}
+
+namespace QOR::Platform {
+
+HMODULE loadModule(const std::string& directory, const std::string& fileName)
+{
+    if (directory.empty())
+        return fileName == "OpenCL.dll" ? openModule("libOpenCL.so.1") : nullptr;
+
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(directory, error);
+    return error ? nullptr : openModule((absolute / fileName).c_str());
+}
+
+} // namespace QOR::Platform
