@@ -1,0 +1,87 @@
+#pragma once
+
+#include "qor/Export.h"
+
+#include <atomic>
+
+namespace QOR {
+struct SpinMutex;
+} // namespace QOR
+
+namespace QOR::OGL {
+
+/// Switches the OpenGL layer on and off.
+///
+/// A host initializes the core, then this layer; it makes contexts and objects, pops the interceptors that it
+/// pushed, and terminates this layer before the core. The cycle may repeat. The functions may be called from
+/// any thread, but no other thread may make OpenGL or WGL calls through the library meanwhile.
+class QOR_API Library {
+public:
+    /// Options that the library keeps for the host; none of them changes what it does.
+    class InitOptions {
+    public:
+        /// Both options are on by default.
+        constexpr InitOptions() : throwOnNullContext_(true), flushOnMakeCurrentMacOnly_(true) {}
+
+        bool throwOnNullContext() const { return throwOnNullContext_; }
+        void setThrowOnNullContext(bool value) { throwOnNullContext_ = value; }
+
+        bool flushOnMakeCurrentMacOnly() const { return flushOnMakeCurrentMacOnly_; }
+        void setFlushOnMakeCurrentMacOnly(bool value) { flushOnMakeCurrentMacOnly_ = value; }
+
+    private:
+        bool throwOnNullContext_;
+        bool flushOnMakeCurrentMacOnly_;
+    };
+
+    /// @throws InternalException if the layer is already initialized, or the core is not.
+    static void Initialize(const InitOptions& options = InitOptions());
+    static void initialize(const InitOptions& options = InitOptions()) { Initialize(options); }
+
+    /// Does nothing if the layer is initialized. Otherwise initializes it, and first the core if need be.
+    static void InitializeIfNecessary(const InitOptions& options = InitOptions());
+
+    /// Initialize() for a caller that already holds sMutex_.
+    static void InitializeLocked(const InitOptions& options = InitOptions());
+
+    /// Frees the terminals of both interception chains and all extension managers.
+    ///
+    /// Contexts that are still alive are no longer known to the library, and are good only for destruction.
+    /// @throws InternalException if an interceptor is still pushed; or, after freeing everything, if this
+    ///         layer or the core is not initialized.
+    static void Terminate();
+    static void terminate() { Terminate(); }
+
+    /// Answers without taking the lock.
+    static bool IsInitialized();
+    static bool isInitialized() { return IsInitialized(); }
+
+    /// Serializes initialization and termination; see qor/core/utility/SpinMutex.h.
+    static SpinMutex sMutex_;
+
+    /// The options of the last successful initialization.
+    static InitOptions sInitOptions_;
+
+private:
+    static std::atomic<bool> sIsInitialized_;
+};
+
+/// Keeps the OpenGL layer initialized for a scope.
+class QOR_API AutoInitializer {
+public:
+    /// @throws InternalException if the layer is already initialized, or the core is not.
+    explicit AutoInitializer(const Library::InitOptions& options = Library::InitOptions());
+    /// Terminates the layer unless released; never throws.
+    ~AutoInitializer();
+
+    AutoInitializer(const AutoInitializer&) = delete;
+    AutoInitializer& operator=(const AutoInitializer&) = delete;
+
+    /// Leaves the layer initialized beyond this scope.
+    void release();
+
+private:
+    bool terminates_ = true;
+};
+
+} // namespace QOR::OGL
