@@ -25,6 +25,11 @@ def declarations(parameters):
     return ", ".join(parameter.declaration for parameter in parameters)
 
 
+def words(parameters):
+    """The arguments of a call as the tests' doubles log them."""
+    return "{" + ", ".join(f"toWord({parameter.name})" for parameter in parameters) + "}"
+
+
 def signature(entry, scope=""):
     """An operation's result, name and parameters; `scope` is empty or a class name with its "::"."""
     parameters = ["const char* file", "unsigned int line", *(p.declaration for p in entry.parameters)]
