@@ -41,7 +41,11 @@ bool SupportsSSE()
     constexpr int kEdx = 3;
     constexpr int kSse2Bit = 26;
     int registers[4];
+#ifdef __cpuid_count
+    __cpuid_count(kFeatureLeaf, 0, registers[0], registers[1], registers[2], registers[kEdx]);
+#else
     __cpuidex(registers, kFeatureLeaf, 0);
+#endif
     return (registers[kEdx] & (1 << kSse2Bit)) != 0;
 }
 
