@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace QOR::Platform {
+namespace QOR::System {
 
 /// Loads the dynamic library `fileName` from exactly one directory, never from the search path.
 ///
@@ -32,4 +32,4 @@ To functionCast(From function)
     return reinterpret_cast<To>(reinterpret_cast<void (*)()>(function));
 }
 
-} // namespace QOR::Platform
+} // namespace QOR::System

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace QOR::Platform::internal {
+namespace QOR::System::internal {
 namespace {
 
 std::mutex desktopMutex;
@@ -51,4 +51,4 @@ EGLDisplay display()
     return opened;
 }
 
-} // namespace QOR::Platform::internal
+} // namespace QOR::System::internal

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-namespace QOR::Platform::internal {
+namespace QOR::System::internal {
 
 /// A window together with its device context.
 struct Window {
@@ -85,4 +85,4 @@ Result fail(DWORD error)
 /// Makes a rendering context for a window that has a pixel format; `share` may be null.
 HGLRC createContext(HDC dc, HGLRC share, EGLint majorVersion, EGLint minorVersion);
 
-} // namespace QOR::Platform::internal
+} // namespace QOR::System::internal

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-using namespace QOR::Platform::internal;
+using namespace QOR::System::internal;
 
 namespace {
 

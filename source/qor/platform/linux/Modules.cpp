@@ -56,7 +56,7 @@ BOOL FreeLibrary(HMODULE module)
     return FALSE;
 }
 
-namespace QOR::Platform {
+namespace QOR::System {
 
 HMODULE loadModule(const std::string& directory, const std::string& fileName)
 {
@@ -68,4 +68,4 @@ HMODULE loadModule(const std::string& directory, const std::string& fileName)
     return error ? nullptr : openModule((absolute / fileName).c_str());
 }
 
-} // namespace QOR::Platform
+} // namespace QOR::System

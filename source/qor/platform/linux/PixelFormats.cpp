@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <tuple>
 
-namespace QOR::Platform::internal {
+namespace QOR::System::internal {
 namespace {
 
 /// 0 for an attribute that the driver does not know.
@@ -98,9 +98,9 @@ const PixelFormat* findPixelFormat(int number)
     return &pixelFormats()[number - 1];
 }
 
-} // namespace QOR::Platform::internal
+} // namespace QOR::System::internal
 
-using namespace QOR::Platform::internal;
+using namespace QOR::System::internal;
 
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* wanted)
 {

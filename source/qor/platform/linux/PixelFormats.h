@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace QOR::Platform::internal {
+namespace QOR::System::internal {
 
 /// An EGL configuration, seen as a pixel format of Windows.
 struct PixelFormat {
@@ -33,4 +33,4 @@ const std::vector<PixelFormat>& pixelFormats();
 /// The format of that number, or null with the last error set.
 const PixelFormat* findPixelFormat(int number);
 
-} // namespace QOR::Platform::internal
+} // namespace QOR::System::internal

@@ -3,7 +3,7 @@
 
 #include <GL/gl.h>
 
-using namespace QOR::Platform::internal;
+using namespace QOR::System::internal;
 
 namespace {
 
@@ -70,7 +70,7 @@ bool isCurrentElsewhere(const RenderingContext& context)
 
 } // namespace
 
-HGLRC QOR::Platform::internal::createContext(HDC dc, HGLRC share, EGLint majorVersion, EGLint minorVersion)
+HGLRC QOR::System::internal::createContext(HDC dc, HGLRC share, EGLint majorVersion, EGLint minorVersion)
 {
     const LockedDesktop desktop;
     const Window* window = desktop->find(dc);

@@ -2,7 +2,7 @@
 
 #include "qor/platform/linux/Desktop.h"
 
-using namespace QOR::Platform::internal;
+using namespace QOR::System::internal;
 
 BOOL wglCopyContext(HGLRC, HGLRC, UINT)
 {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-using namespace QOR::Platform::internal;
-using QOR::Platform::functionCast;
+using namespace QOR::System::internal;
+using QOR::System::functionCast;
 
 namespace {
 

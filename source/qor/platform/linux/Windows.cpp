@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-using namespace QOR::Platform::internal;
+using namespace QOR::System::internal;
 
 ATOM RegisterClassExA(const WNDCLASSEXA* windowClass)
 {

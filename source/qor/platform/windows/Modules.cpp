@@ -1,6 +1,6 @@
 #include "qor/platform/Platform.h"
 
-namespace QOR::Platform {
+namespace QOR::System {
 namespace {
 
 /// The text of a call that reports the size it needs when the buffer is too small; empty if the call fails.
@@ -40,4 +40,4 @@ HMODULE loadModule(const std::string& directory, const std::string& fileName)
     return LoadLibraryW((path + widen(fileName)).c_str());
 }
 
-} // namespace QOR::Platform
+} // namespace QOR::System

@@ -86,7 +86,7 @@ int Context::ChoosePixelFormat(HDC dc, const BufferFormat& format, bool doubleBu
 int Context::ChoosePixelFormat(HDC dc, const BufferFormat& format, Buffering buffering, Multisampling samples,
                                Windowing windowing)
 {
-    const auto choose = Platform::functionCast<PFNWGLCHOOSEPIXELFORMATARBPROC>(
+    const auto choose = System::functionCast<PFNWGLCHOOSEPIXELFORMATARBPROC>(
         QOR_WGL_CALL(GetProcAddress, "wglChoosePixelFormatARB"));
     if (choose == nullptr)
         QOR_THROW_MSG("wglChoosePixelFormatARB extension not supported");

@@ -15,7 +15,7 @@ ContextBootstrap::ContextBootstrap(const DISPLAY_DEVICEA& device)
 
     // Found only while some context is current, and most drivers refuse a window without a pixel format.
     const PROC createContextAttribs = QOR_WGL_CALL(GetProcAddress, "wglCreateContextAttribsARB");
-    if (const auto create = Platform::functionCast<PFNWGLCREATECONTEXTATTRIBSARBPROC>(createContextAttribs)) {
+    if (const auto create = System::functionCast<PFNWGLCREATECONTEXTATTRIBSARBPROC>(createContextAttribs)) {
         constexpr int kVersion[] = {WGL_CONTEXT_MAJOR_VERSION_ARB, 4, WGL_CONTEXT_MINOR_VERSION_ARB, 2, 0};
         renderContext_ = create(deviceContext_, nullptr, kVersion);
     }
