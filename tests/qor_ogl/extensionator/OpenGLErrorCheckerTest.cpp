@@ -1,0 +1,172 @@
+#include "qor/qor_ogl/extensionator/OpenGLErrorChecker.h"
+
+#include "qor/qor_ogl/ExceptionOGL.h"
+#include "support/ContextFixture.h"
+#include "support/FakeDriver.h"
+#include "support/Hooks.h"
+#include "support/Sweep.h"
+#include "support/Throws.h"
+#include "support/WGLPassThrough.h"
+
+#include <gmock/gmock.h>
+
+#include <utility>
+
+namespace QOR::Test {
+namespace {
+
+using namespace OGL;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Not a capability, a target, a primitive or a kind of shader.
+constexpr GLenum kBadEnum = GL_NICEST;
+
+class ErrorChecker : public ContextFixture {
+protected:
+    /// The error number and the line of the ExceptionOGL that the action throws.
+    template <class Action>
+    static std::pair<int, int> errorOf(Action action)
+    {
+        const auto error = thrownBy<ExceptionOGL>(action);
+        return {static_cast<int>(error.errorNumber()), error.line()};
+    }
+
+    OpenGLErrorChecker checker;
+};
+
+TEST_F(ErrorChecker, ThrowsTheDriversErrorAtTheCallingStatement)
+{
+    const int line = __LINE__ + 1;
+    const auto direct = thrownBy<ExceptionOGL>([] { QOR_GL_CALL(Enable, kBadEnum); });
+    EXPECT_STREQ(direct.file(), __FILE__);
+    EXPECT_EQ(direct.line(), line);
+    EXPECT_EQ(direct.errorNumber(), GLenum{GL_INVALID_ENUM});
+    EXPECT_STREQ(direct.message(), reinterpret_cast<const char*>(gluErrorString(GL_INVALID_ENUM)));
+
+    const auto table = thrownBy<ExceptionOGL>([&] { checker.cgmCreateShader(nullptr, 5, kBadEnum); });
+    EXPECT_STREQ(table.file(), "Undefined");
+    EXPECT_EQ(table.line(), 5);
+    EXPECT_EQ(table.errorNumber(), GLenum{GL_INVALID_ENUM});
+}
+
+TEST_F(ErrorChecker, ReportsAnErrorFromOutsideTheChainOnce)
+{
+    glLineWidth(-1.0f);
+    EXPECT_EQ(errorOf([&] { checker.cgmIsBuffer("", 1, 0); }), std::pair(GL_INVALID_VALUE, 1));
+    EXPECT_NO_THROW(checker.cgmFlush("", 2));
+
+    glLineWidth(-1.0f);
+    EXPECT_EQ(checker.cgmGetError("", 3), GLenum{GL_INVALID_VALUE});
+    EXPECT_EQ(checker.cgmGetError("", 4), GLenum{GL_NO_ERROR});
+}
+
+TEST_F(ErrorChecker, ReadsNoErrorBetweenBeginAndEnd)
+{
+    // A glGetError in the bracket would itself be the error that glEnd reports.
+    checker.cgmBegin("", 1, GL_POINTS);
+    checker.cgmSecondaryColor3f("", 2, 0.0f, 0.0f, 0.0f);
+    checker.cgmVertex2i("", 3, 0, 0);
+    EXPECT_NO_THROW(checker.cgmEnd("", 4));
+
+    checker.cgmBegin("", 5, GL_POINTS);
+    EXPECT_NO_THROW(checker.cgmEnable("", 6, GL_BLEND));
+    EXPECT_EQ(errorOf([&] { checker.cgmEnd("", 7); }), std::pair(GL_INVALID_OPERATION, 7));
+
+    // The glEnd that threw has closed the bracket. A refused mode opens one all the same.
+    EXPECT_NO_THROW(checker.cgmBegin("", 8, kBadEnum));
+    EXPECT_EQ(errorOf([&] { checker.cgmEnd("", 9); }), std::pair(GL_INVALID_ENUM, 9));
+}
+
+TEST_F(ErrorChecker, KeepsAnUnbalancedBeginOrEndFromTheDriver)
+{
+    const auto begin = [&] { checker.cgmBegin("", 1, GL_POINTS); };
+    const auto end = [&] { checker.cgmEnd("", 2); };
+
+    EXPECT_EQ(messageOf<ExceptionOGL>(end), "Unbalanced glEnd()!");
+    EXPECT_EQ(errorOf(end), std::pair(0, 2));
+    begin();
+    EXPECT_EQ(messageOf<ExceptionOGL>(begin), "Unbalanced glBegin()!");
+    EXPECT_EQ(errorOf(begin), std::pair(0, 1));
+    EXPECT_NO_THROW(end());
+}
+
+TEST_F(ErrorChecker, NamesTheEntryPointThatItCannotCall)
+{
+    const auto expectRefusal = [](auto call, const char* message) {
+        const auto error = thrownBy<InternalException>(call);
+        EXPECT_STREQ(error.file(), "Scene.cpp");
+        EXPECT_EQ(error.line(), 9);
+        EXPECT_THAT(error.message(), HasSubstr(message));
+    };
+    const auto createProgram = [&] { checker.cgmCreateProgram("Scene.cpp", 9); };
+    const HDC dc = wglGetCurrentDC();
+    const HGLRC registered = wglGetCurrentContext();
+
+    expectRefusal([&] { checker.cgmncTextureINTEL("Scene.cpp", 9, 1); },
+                  "glSyncTextureINTEL: the current context");
+
+    const HGLRC foreign = wglCreateContext(dc);
+    ASSERT_TRUE(wglMakeCurrent(dc, foreign));
+    expectRefusal(createProgram, "glCreateProgram: the current context");
+
+    ASSERT_TRUE(wglMakeCurrent(nullptr, nullptr));
+    expectRefusal(createProgram, "glCreateProgram: no context is current");
+
+    wglDeleteContext(foreign);
+    wglMakeCurrent(dc, registered);
+}
+
+TEST_F(ErrorChecker, AsksForTheContextOnEachTableCallAndAllocatesNothing)
+{
+    WGLPassThrough wgl;
+    Hooks hooks;
+    checker.cgmFlush("", 1);
+    checker.cgmIsBuffer("", 2, 0);
+    checker.cgmIsBuffer("", 3, 0);
+    EXPECT_THAT(wgl.names(), ElementsAre("GetCurrentContext", "GetCurrentContext"));
+    EXPECT_TRUE(hooks.allocations().empty());
+}
+
+TEST_F(ErrorChecker, TakesEveryTableOperationToItsOwnSlotWithItsArgumentsAndResult)
+{
+    FakeDriver driver;
+    driver.answer = Sweep::kAnswer;
+    unsigned int slot = 0;
+
+    Sweep(checker, [&](Call made) {
+        EXPECT_EQ(FunctionTable::Name(static_cast<Slot>(slot++)), made.name);
+        if (made.name == "glClearDepthfOES")
+            made.arguments = {toWord(static_cast<float>(fromWord<double>(made.arguments[0])))};
+        const std::vector<Call> received = std::exchange(driver.calls, {});
+        ASSERT_EQ(received.size(), 1u) << made.name;
+        EXPECT_EQ(received[0].name, made.name);
+        EXPECT_EQ(received[0].arguments, made.arguments) << made.name;
+    }).callTableOperations();
+
+    EXPECT_EQ(slot, 2087u);
+}
+
+TEST_F(ErrorChecker, PassesTransformFeedbackVaryingsAsTheDriverTakesThem)
+{
+    const char* const varyings[] = {"total"};
+    const char* source =
+        "#version 130\nout float total; void main() { total = 1.0; gl_Position = vec4(0.0); }";
+    const GLuint shader = QOR_GL_CALL(CreateShader, GL_VERTEX_SHADER);
+    const GLuint program = QOR_GL_CALL(CreateProgram);
+    QOR_GL_CALL(ShaderSource, shader, 1, &source, nullptr);
+    QOR_GL_CALL(CompileShader, shader);
+    QOR_GL_CALL(AttachShader, program, shader);
+    QOR_GL_CALL(TransformFeedbackVaryings, program, 1, varyings, GL_INTERLEAVED_ATTRIBS);
+    QOR_GL_CALL(LinkProgram, program);
+
+    char name[16] = "";
+    GLsizei size = 0;
+    GLenum type = GL_NONE;
+    QOR_GL_CALL(GetTransformFeedbackVarying, program, 0, sizeof(name), nullptr, &size, &type, name);
+    EXPECT_STREQ(name, "total");
+    EXPECT_EQ(type, GLenum{GL_FLOAT});
+}
+
+} // namespace
+} // namespace QOR::Test
