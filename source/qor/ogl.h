@@ -14,4 +14,6 @@
 #include "qor/qor_ogl/ogl/ContextOffscreen.h"
 #include "qor/qor_ogl/ogl/ContextWindowed.h"
 #include "qor/qor_ogl/ogl/ContextWrapped.h"
+#include "qor/qor_ogl/ogl/ProgramOGL.h"
 #include "qor/qor_ogl/ogl/ScopedContextWrapper.h"
+#include "qor/qor_ogl/ogl/Shader.h"
