@@ -36,7 +36,7 @@ std::ostream& operator<<(std::ostream& out, Handle handle)
 void throwNoNextInterceptor(const char* file, unsigned int line)
 {
     throw InternalException(file, static_cast<int>(line),
-                            "The decorator has no next interceptor to hand the call on to.");
+                            "The decorator has no next interceptor to hand the call to");
 }
 
 } // namespace QOR::OGL::internal

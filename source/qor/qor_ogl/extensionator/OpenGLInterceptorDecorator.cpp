@@ -1,6 +1,6 @@
 #include "qor/qor_ogl/extensionator/OpenGLInterceptorDecorator.h"
 
-#include "qor/core/exceptions/InternalException.h"
+#include "qor/qor_ogl/extensionator/Notation.h"
 
 namespace QOR::OGL {
 
@@ -8,8 +8,7 @@ OpenGLInterceptorDecorator::~OpenGLInterceptorDecorator() = default;
 
 void OpenGLInterceptorDecorator::ThrowUnlinked(const char* file, unsigned int line)
 {
-    throw InternalException(file, static_cast<int>(line),
-                            "The decorator has no next interceptor to hand the call to");
+    internal::throwNoNextInterceptor(file, line);
 }
 
 } // namespace QOR::OGL

@@ -1,0 +1,37 @@
+#pragma once
+
+// The line that OpenGLTracer writes for a call, and the notations that only a trace uses.
+
+#include "qor/qor_ogl/extensionator/Notation.h"
+
+#include <ostream>
+
+namespace QOR::OGL::internal {
+
+/// A GLenum, written as QOROGLTokenName names it.
+struct Token {
+    unsigned int value;
+};
+
+/// A NUL-terminated input string, written without quotes. A null one is written as an address.
+struct Text {
+    const char* value;
+};
+
+std::ostream& operator<<(std::ostream& out, Token token);
+std::ostream& operator<<(std::ostream& out, Text text);
+
+/// Writes what stands before a call's arguments. `opening` is the entry point's name and its "(".
+void writeLineHead(std::ostream& out, const char* file, unsigned int line, const char* opening);
+
+/// Writes `file:line: glName(a, b)` and a line feed.
+template <typename... Arguments>
+void writeLine(std::ostream& out, const char* file, unsigned int line, const char* opening,
+               Arguments... arguments)
+{
+    writeLineHead(out, file, line, opening);
+    writeArguments(out, arguments...);
+    out << ")\n";
+}
+
+} // namespace QOR::OGL::internal

@@ -1,0 +1,252 @@
+#include "qor/qor_ogl/extensionator/OpenGLTracer.h"
+
+#include "qor/qor_ogl/ExceptionOGL.h"
+#include "support/ContextFixture.h"
+#include "support/CountedNew.h"
+#include "support/PassThrough.h"
+#include "support/Sweep.h"
+#include "support/Throws.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iomanip>
+#include <sstream>
+#include <string>
+
+namespace QOR::Test {
+namespace {
+
+using namespace std::string_literals;
+using OGL::OpenGLInterceptor;
+using OGL::OpenGLTracer;
+using testing::EndsWith;
+using testing::StartsWith;
+
+/// An address with nothing behind it, so that a notation that reads it crashes.
+template <typename Pointer>
+Pointer wild()
+{
+    return fromWord<Pointer>(0x00AB'CDEF'0123'4560);
+}
+
+/// A tracer off the chain, above an interceptor that takes every call.
+class Tracer : public testing::Test {
+protected:
+    Tracer()
+    {
+        bottom.answers = [](const Call&) { return Word{0}; };
+    }
+
+    /// What has been written since this was last asked.
+    std::string written()
+    {
+        const std::string text = out.str();
+        out.str("");
+        return text;
+    }
+
+    std::ostringstream out;
+    PassThrough bottom{nullptr};
+    OpenGLTracer tracer{out, &bottom};
+};
+
+#define TRACE(name, ...) (tracer.cgm##name("a.cpp", 7, ##__VA_ARGS__), written())
+
+TEST_F(Tracer, WritesEachArgumentInTheNotationOfItsType)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {TRACE(Finish), "glFinish()"},
+
+        // Enumerants, and the integers that are not to be taken for them.
+        {TRACE(BindTexture, GL_TEXTURE_2D, UINT32_MAX), "glBindTexture(GL_TEXTURE_2D, 4294967295)"},
+        {TRACE(Hint, GL_TRIANGLES, 74565), "glHint(GL_LINE_BIT, Unknown Token)"},
+        {TRACE(Clear, GL_COLOR_BUFFER_BIT), "glClear(16384)"},
+        {TRACE(Fogi, GL_FOG_MODE, GL_LINEAR), "glFogi(GL_FOG_MODE, 9729)"},
+        {TRACE(DeleteBufferRegionEXT, 3), "glDeleteBufferRegionEXT(GL_LINE_STRIP)"},
+        {TRACE(AttachObjectARB, 3, 5), "glAttachObjectARB((GLhandleARB)3, (GLhandleARB)5)"},
+
+        // Integers of each width.
+        {TRACE(ColorMask, 1, 0, 2, 255), "glColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_TRUE)"},
+        {TRACE(Color3ub, 65, 0, 10), "glColor3ub(A, \0, \n)"s},
+        {TRACE(Normal3b, 88, 89, -1), "glNormal3b(X, Y, \xFF)"},
+        {TRACE(Vertex2s, -1, INT16_MAX), "glVertex2s(-1, 32767)"},
+        {TRACE(LineStipple, -1, UINT16_MAX), "glLineStipple(-1, 65535)"},
+        {TRACE(FogCoordhNV, 114688), "glFogCoordhNV(114688)"},
+        {TRACE(InvalidateBufferSubData, 1, -5'000'000'000, 3'000'000'000),
+         "glInvalidateBufferSubData(1, -5000000000, 3000000000)"},
+        {TRACE(Uniform1i64NV, 3, INT64_MIN), "glUniform1i64NV(3, -9223372036854775808)"},
+        {TRACE(Uniform1ui64NV, 3, UINT64_MAX), "glUniform1ui64NV(3, 18446744073709551615)"},
+
+        // Floating point, with the five members that depart from their type's notation.
+        {TRACE(AlphaFunc, GL_GREATER, 0.5f), "glAlphaFunc(GL_GREATER, makeFloat(1056964608) /* 0.5 */)"},
+        {TRACE(Vertex2f, -2.0f, -0.0f),
+         "glVertex2f(makeFloat(-1073741824) /* -2 */, makeFloat(-2147483648) /* -0 */)"},
+        {TRACE(Vertex3d, 1, 0.123456789, -3.25), "glVertex3d(1, 0.123457, -3.25)"},
+        {TRACE(FragmentMaterialfEXT, GL_FRONT, GL_SHININESS, 0.5f),
+         "glFragmentMaterialfEXT(GL_FRONT, GL_SHININESS, 0.5)"},
+        {TRACE(FragmentMaterialfSGIX, GL_FRONT, GL_SHININESS, 1.0f),
+         "glFragmentMaterialfSGIX(GL_FRONT, GL_SHININESS, 1)"},
+        {TRACE(ImageTransformParameterfHP, 0, 0, 2.5f),
+         "glImageTransformParameterfHP(GL_POINTS, GL_POINTS, 2.5)"},
+        {TRACE(PixelTransformParameterfEXT, 0, 0, -0.5f),
+         "glPixelTransformParameterfEXT(GL_POINTS, GL_POINTS, -0.5)"},
+        {TRACE(ClearDepthfOES, 0.1), "glClearDepthfOES(makeFloat(1036831949) /* 0.1 */)"},
+
+        // Addresses, also of what a stream would take for text or for a bool.
+        {TRACE(Rectfv, wild<GLfloat*>(), nullptr), "glRectfv(00ABCDEF01234560, 0000000000000000)"},
+        {TRACE(Color3ubv, wild<GLubyte*>()), "glColor3ubv(00ABCDEF01234560)"},
+        {TRACE(IsSync, fromWord<GLsync>(UINT64_MAX)), "glIsSync(FFFFFFFFFFFFFFFF)"},
+        {TRACE(DebugMessageCallback, wild<GLDEBUGPROC>(), nullptr),
+         "glDebugMessageCallback(00ABCDEF01234560, 0000000000000000)"},
+        {TRACE(GetShaderSource, -1, 9, nullptr, wild<GLchar*>()),
+         "glGetShaderSource(-1, 9, 0000000000000000, 00ABCDEF01234560)"},
+        {TRACE(IsNamedStringARB, -1, wild<GLchar*>()), "glIsNamedStringARB(-1, 00ABCDEF01234560)"},
+
+        // Text.
+        {TRACE(GetUniformLocation, 5, nullptr), "glGetUniformLocation(5, 0000000000000000)"},
+        {TRACE(GetUniformLocation, 5, "color"), "glGetUniformLocation(5, color)"},
+        {TRACE(GetPerfQueryIdByNameINTEL, "abc"s.data(), nullptr),
+         "glGetPerfQueryIdByNameINTEL(abc, 0000000000000000)"},
+        {TRACE(CreateShaderProgramEXT, GL_VERTEX_SHADER, "a\nb"),
+         "glCreateShaderProgramEXT(GL_VERTEX_SHADER, a\nb)"},
+
+        // Operations that are not named after their entry points.
+        {TRACE(ncTextureINTEL, 4), "glSyncTextureINTEL(4)"},
+        {TRACE(NamedMakeBufferNonResidentNV, 4), "glMakeNamedBufferNonResidentNV(4)"},
+    };
+    for (const auto& [line, call] : cases)
+        EXPECT_EQ(line, "a.cpp:7: " + call + "\n");
+}
+
+TEST_F(Tracer, EveryOperationWritesItsOwnLineAndHandsTheCallOn)
+{
+    int membersWithText = 0;
+    expectEveryCallHandedOn(tracer, [&](const Call& call) {
+        const std::string line = written();
+        EXPECT_THAT(line, StartsWith(call.file + ":"s + std::to_string(call.line) + ": " + call.name + "("));
+        EXPECT_THAT(line, EndsWith(")\n"));
+        const std::size_t separators = std::count(line.begin(), line.end(), ',');
+        EXPECT_EQ(separators, std::max<std::size_t>(call.arguments.size(), 1) - 1) << line;
+        membersWithText += line.find("text", line.find('(')) != std::string::npos;
+    });
+    // All but glGetPerfQueryIdByNameINTEL, to whose non-const name the sweep gives zeros.
+    EXPECT_EQ(membersWithText, 21);
+}
+
+TEST_F(Tracer, ANullFileIsWrittenAsUndefinedAndHandedOnAsNull)
+{
+    tracer.cgmFlush(nullptr, UINT32_MAX);
+    EXPECT_EQ(written(), "Undefined:4294967295: glFlush()\n");
+    EXPECT_EQ(bottom.calls.at(0).file, nullptr);
+}
+
+TEST_F(Tracer, NumbersFollowTheSettingsOfTheHostsStreamWhichStayAsTheyAre)
+{
+    out << std::hex << std::showbase << std::setprecision(3) << std::setfill('*');
+    const auto flags = out.flags();
+
+    tracer.cgmMap1d("a.cpp", 255, GL_MAP1_INDEX, 1.0 / 3, 1, 16, 2, wild<GLdouble*>());
+
+    EXPECT_EQ(written(), "a.cpp:0xff: glMap1d(GL_MAP1_INDEX, 0.333, 1, 0x10, 0x2, 00ABCDEF01234560)\n");
+    EXPECT_EQ(out.flags(), flags);
+    EXPECT_EQ(out.precision(), 3);
+    EXPECT_EQ(out.fill(), '*');
+}
+
+TEST_F(Tracer, AStreamThatFailsStopsTheCallOnlyIfItThrows)
+{
+    struct : std::streambuf {
+    } full;
+    std::ostream failing(&full);
+    tracer.setOutputStream(failing);
+    EXPECT_EQ(tracer.outputStream(), &failing);
+
+    tracer.cgmFlush("a.cpp", 1);
+    EXPECT_TRUE(failing.bad());
+
+    failing.clear();
+    failing.exceptions(std::ios::badbit);
+    EXPECT_THROW(tracer.cgmFinish("a.cpp", 2), std::ios::failure);
+
+    EXPECT_THAT(bottom.names(), testing::ElementsAre("glFlush"));
+    EXPECT_EQ(written(), "");
+}
+
+TEST_F(Tracer, WithoutANextInterceptorWritesTheLineAndThenThrows)
+{
+    OpenGLTracer unlinked;
+    EXPECT_EQ(unlinked.outputStream(), &std::cout);
+    unlinked.setOutputStream(out);
+
+    EXPECT_THROW(unlinked.cgmIsList("a.cpp", 7, 3), InternalException);
+    EXPECT_EQ(written(), "a.cpp:7: glIsList(3)\n");
+}
+
+/// A tracer on the chain, above the real driver.
+class TracedContext : public ContextFixture {
+protected:
+    TracedContext() { OpenGLInterceptor::Instance()->addInterceptor(&tracer); }
+    ~TracedContext() override { OpenGLInterceptor::Instance()->popInterceptor(); }
+
+    std::ostringstream out;
+    OpenGLTracer tracer{out};
+};
+
+TEST_F(TracedContext, AFrameIsDrawnAndTracedIncludingTheCallThatFails)
+{
+    OpenGLInterceptor& gl = *OpenGLInterceptor::Instance();
+    std::array<GLubyte, 4> pixel = {};
+
+    gl.cgmBindFramebufferEXT("Frame.cpp", 1, GL_FRAMEBUFFER_EXT, 0);
+    gl.cgmColor3ub("Frame.cpp", 2, 'R', 'G', 'B');
+    const auto error = thrownBy<OGL::ExceptionOGL>([&] { gl.cgmLineWidth("Frame.cpp", 3, -1); });
+    gl.cgmRecti("Frame.cpp", 4, -1, -1, 1, 1);
+    gl.cgmReadPixels("Frame.cpp", 5, 0, 0, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, pixel.data());
+
+    EXPECT_THAT(pixel, testing::ElementsAre('R', 'G', 'B', 0));
+    EXPECT_EQ(error.line(), 3);
+    std::ostringstream expected;
+    expected << "Frame.cpp:1: glBindFramebufferEXT(GL_FRAMEBUFFER, 0)\n"
+                "Frame.cpp:2: glColor3ub(R, G, B)\n"
+                "Frame.cpp:3: glLineWidth(makeFloat(-1082130432) /* -1 */)\n"
+                "Frame.cpp:4: glRecti(-1, -1, 1, 1)\n"
+                "Frame.cpp:5: glReadPixels(0, 0, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, "
+             << std::hex << std::uppercase << std::setfill('0') << std::setw(16) << toWord(pixel.data())
+             << ")\n";
+    EXPECT_EQ(out.str(), expected.str());
+}
+
+TEST_F(TracedContext, TracingNeitherAllocatesNorFlushes)
+{
+    struct : std::streambuf {
+        int overflow(int character) override { return ++characters, character; }
+        int sync() override { return ++flushes, 0; }
+
+        int characters = 0;
+        int flushes = 0;
+    } sink;
+    std::ostream counted(&sink);
+    tracer.setOutputStream(counted);
+    const GLuint program = QOR_GL_CALL(CreateProgram);
+    QOR_GL_CALL(LinkProgram, program);
+
+    const auto callInEachNotation = [program] {
+        GLint width = 0;
+        QOR_GL_CALL(GetIntegerv, GL_LINE_WIDTH, &width);
+        QOR_GL_CALL(SampleCoverage, 0.123456f, GL_TRUE);
+        QOR_GL_CALL(ClearDepth, 0.123456);
+        QOR_GL_CALL(GetUniformLocationARB, program, "a name too long for a short string");
+    };
+    callInEachNotation(); // The driver may allocate on first use.
+    sink.characters = 0;
+
+    EXPECT_EQ(allocationsOf(callInEachNotation), 0u);
+    EXPECT_GT(sink.characters, 0);
+    EXPECT_EQ(sink.flushes, 0);
+}
+
+} // namespace
+} // namespace QOR::Test
