@@ -9,9 +9,11 @@ PARAMETER = object()
 # The marks that may follow a prototype. The value of each matches a pattern or names a parameter.
 MARKS = {
     "check": r"custom",
+    "components": r"[1-4]",
     "narrow": PARAMETER,
     "operation": r"cgm\w+",
     "plain": PARAMETER,
+    "record": r"[a-z]\w+",
     "text": PARAMETER,
 }
 

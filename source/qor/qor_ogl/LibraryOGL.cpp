@@ -8,7 +8,16 @@
 #include "qor/qor_ogl/extensionator/OpenGLInterceptor.h"
 #include "qor/qor_ogl/extensionator/wgl/WGLInterceptor.h"
 
+#include <cstdlib>
+#include <utility>
+
 namespace QOR::OGL {
+namespace {
+
+/// Outlives a termination that stops early, so that the next one reports it.
+bool gIsRecordingIncomplete = false;
+
+} // namespace
 
 SpinMutex Library::sMutex_;
 Library::InitOptions Library::sInitOptions_;
@@ -34,6 +43,8 @@ void Library::InitializeLocked(const InitOptions& options)
     QOR_ASSERT(!sIsInitialized_);
     QOR_ASSERT(Core::Library::IsInitialized());
 
+    if (const char* pathPrefix = std::getenv("OPENGLREKORDER"))
+        StartRecording(pathPrefix);
     sInitOptions_ = options;
     sIsInitialized_ = true;
 }
@@ -41,6 +52,9 @@ void Library::InitializeLocked(const InitOptions& options)
 void Library::Terminate()
 {
     const SpinMutex::scoped_lock lock(sMutex_);
+
+    if (sSrcFile_)
+        gIsRecordingIncomplete = !StopRecording();
 
     // Contexts can be made before initialization, so there may be something to free even then.
     WGLInterceptor::Destroy();
@@ -50,6 +64,9 @@ void Library::Terminate()
     QOR_ASSERT(sIsInitialized_);
     QOR_ASSERT(QOR::Core::Library::IsInitialized());
     sIsInitialized_ = false;
+
+    if (std::exchange(gIsRecordingIncomplete, false))
+        QOR_THROW_MSG("The recording files could not be written in full.");
 }
 
 bool Library::IsInitialized()

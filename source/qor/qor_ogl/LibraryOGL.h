@@ -3,6 +3,7 @@
 #include "qor/Export.h"
 
 #include <atomic>
+#include <iosfwd>
 
 namespace QOR {
 struct SpinMutex;
@@ -15,6 +16,10 @@ namespace QOR::OGL {
 /// A host initializes the core, then this layer; it makes contexts and objects, pops the interceptors that it
 /// pushed, and terminates this layer before the core. The cycle may repeat. The functions may be called from
 /// any thread, but no other thread may make OpenGL or WGL calls through the library meanwhile.
+///
+/// If the environment variable OPENGLREKORDER exists at initialization, every call through the two chains is
+/// recorded until termination, into the files whose paths are its value with ".cpp" and ".bin" appended. See
+/// OpenGLRekorder and docs/recording.md.
 class QOR_API Library {
 public:
     /// Options that the library keeps for the host; none of them changes what it does.
@@ -34,7 +39,8 @@ public:
         bool flushOnMakeCurrentMacOnly_;
     };
 
-    /// @throws InternalException if the layer is already initialized, or the core is not.
+    /// @throws InternalException if the layer is already initialized, if the core is not, or if a recording
+    ///         file cannot be opened. Initialization can then be tried again.
     static void Initialize(const InitOptions& options = InitOptions());
     static void initialize(const InitOptions& options = InitOptions()) { Initialize(options); }
 
@@ -44,11 +50,12 @@ public:
     /// Initialize() for a caller that already holds sMutex_.
     static void InitializeLocked(const InitOptions& options = InitOptions());
 
-    /// Frees the terminals of both interception chains and all extension managers.
+    /// Completes a recording, and frees the terminals of both interception chains and all extension managers.
     ///
     /// Contexts that are still alive are no longer known to the library, and are good only for destruction.
-    /// @throws InternalException if an interceptor is still pushed; or, after freeing everything, if this
-    ///         layer or the core is not initialized.
+    /// @throws InternalException if an interceptor is still pushed (one above a recorder is popped, and
+    ///         termination can be tried again); or, after freeing everything, if this layer or the core is
+    ///         not initialized, or if the recording could not be written in full.
     static void Terminate();
     static void terminate() { Terminate(); }
 
@@ -62,7 +69,15 @@ public:
     /// The options of the last successful initialization.
     static InitOptions sInitOptions_;
 
+    /// The streams of the recording's ".cpp" and ".bin" files; null unless recording. The library owns them.
+    static std::fstream* sSrcFile_;
+    static std::fstream* sBinFile_;
+
 private:
+    static void StartRecording(const char* pathPrefix);
+    /// False if the files are incomplete.
+    static bool StopRecording();
+
     static std::atomic<bool> sIsInitialized_;
 };
 

@@ -1,0 +1,111 @@
+#include "qor/qor_ogl/extensionator/recording/StatementWriter.h"
+
+#include "qor/qor_ogl/extensionator/TokenName.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace QOR::OGL::internal {
+namespace {
+
+void writeNumber(std::ostream& out, double value, const char* type)
+{
+    if (std::isfinite(value))
+        out << value;
+    else
+        out << (value < 0 ? "-" : "") << "std::numeric_limits<" << type
+            << ">::" << (std::isnan(value) ? "quiet_NaN()" : "infinity()");
+}
+
+bool isControl(unsigned char character)
+{
+    return character < ' ' || character == '\x7F';
+}
+
+/// A line break in the name would end the comment and turn the rest of the name into code.
+void writeFileName(std::ostream& out, std::string_view name)
+{
+    for (;;) {
+        const auto length =
+            static_cast<std::size_t>(std::find_if(name.begin(), name.end(), isControl) - name.begin());
+        out << name.substr(0, length);
+        if (length == name.size())
+            return;
+        out << '?';
+        name.remove_prefix(length + 1);
+    }
+}
+
+} // namespace
+
+std::ostream& operator<<(std::ostream& out, Enumerant enumerant)
+{
+    const std::string_view name = QOROGLTokenName(enumerant.value);
+    if (name == "Unknown Token")
+        return out << enumerant.value << " /* " << name << " */";
+    return out << name;
+}
+
+std::ostream& operator<<(std::ostream& out, TypedAddress typed)
+{
+    return out << '(' << typed.type << ")0x" << typed.address;
+}
+
+void Argument::write(std::ostream& out, float value)
+{
+    writeNumber(out, value, "float");
+}
+
+void Argument::write(std::ostream& out, double value)
+{
+    writeNumber(out, value, "double");
+}
+
+std::ostream& operator<<(std::ostream& out, Arguments arguments)
+{
+    for (const Argument& argument : arguments) {
+        if (&argument != arguments.begin())
+            out << ", ";
+        out << argument;
+    }
+    return out;
+}
+
+StatementWriter::StatementWriter(std::ostream& text, bool emitComments, const char* file, unsigned int line,
+                                 const char* name)
+    : text_(text), emitComments_(emitComments), file_(file), line_(line), name_(name)
+{}
+
+void StatementWriter::statement(Arguments arguments) const
+{
+    text_ << name_ << '(' << arguments << ");";
+    if (emitComments_) {
+        text_ << "\t\t// ";
+        writeFileName(text_, printableFileName(file_));
+        text_ << ", line " << line_;
+    }
+    text_ << '\n';
+}
+
+void StatementWriter::commentedStatement(Arguments arguments) const
+{
+    text_ << "//";
+    statement(arguments);
+}
+
+void StatementWriter::statementIfNull(std::initializer_list<const void*> pointers, Arguments arguments) const
+{
+    if (std::all_of(pointers.begin(), pointers.end(), [](const void* pointer) { return !pointer; }))
+        statement(arguments);
+    else
+        notice();
+}
+
+void StatementWriter::notice() const
+{
+    text_ << "OpenGLRekorderUnsupported(\"Capturing an OpenGL function (" << name_
+          << ") with pointer parameter requires a specialized implementation!\");\n";
+}
+
+} // namespace QOR::OGL::internal
