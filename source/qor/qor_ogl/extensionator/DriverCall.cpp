@@ -11,7 +11,9 @@
 namespace QOR::OGL::internal {
 namespace {
 
-[[noreturn]] void throwUnavailable(const char* file, unsigned int line, Slot slot, HGLRC context)
+// Were this inlined, its stack frame would weigh on every call that succeeds.
+[[noreturn, gnu::noinline]] void throwUnavailable(const char* file, unsigned int line, Slot slot,
+                                                  HGLRC context)
 {
     const char* reason = context ? "the current context lacks it or is not registered with the library"
                                  : "no context is current";

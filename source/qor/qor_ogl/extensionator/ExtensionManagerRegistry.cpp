@@ -60,7 +60,8 @@ ExtensionManager* ExtensionManager::Instance()
     return Instance(Context::CurrentContext());
 }
 
-ExtensionManager* ExtensionManager::Instance(HGLRC const& handle)
+// Flattened, as the map's lookup in a function of its own slows every table call measurably.
+[[gnu::flatten]] ExtensionManager* ExtensionManager::Instance(HGLRC const& handle)
 {
     ContextRegistry::const_accessor entry;
     return sContextRegistry.find(entry, handle) ? entry->second : NullExtensionManager();
