@@ -49,7 +49,8 @@ class GeneratorTest(unittest.TestCase):
     def generate(self, additions):
         for name, text in CATALOG.items():
             (self.catalog / name).write_text(text + additions.get(name, ""))
-        command = [sys.executable, "-B", GENERATOR, "interface", "--catalog", self.catalog, "--output", self.output]
+        options = ["--catalog", self.catalog, "--output", self.output]
+        command = [sys.executable, "-B", GENERATOR, "interface", *options]
         return subprocess.run(command, capture_output=True, text=True, check=False)
 
     def test_a_malformed_line_stops_it_with_file_and_line(self):

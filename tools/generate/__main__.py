@@ -24,7 +24,7 @@ def write_if_changed(path, text):
 
 def main():
     parser = argparse.ArgumentParser(prog="generate", description=__doc__.splitlines()[0])
-    parser.add_argument("emitter", choices=[module.name for module in pkgutil.iter_modules(emitters.__path__)])
+    parser.add_argument("emitter", choices=[info.name for info in pkgutil.iter_modules(emitters.__path__)])
     parser.add_argument("--catalog", type=Path, required=True, help="the directory of the catalog")
     parser.add_argument("--output", type=Path, required=True, help="the root of the generated files")
     parser.add_argument("--list", action="store_true", help="print the files' paths instead of writing them")

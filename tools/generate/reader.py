@@ -117,7 +117,8 @@ class Reader:
 def read_catalog(directory):
     """The catalog in a directory. The first faulty line raises a CatalogError with its position."""
     reader = Reader()
-    blocks = [directory / "Versions.txt", *sorted(directory.glob("vendors/*.txt"), key=lambda path: path.stem)]
+    vendors = sorted(directory.glob("vendors/*.txt"), key=lambda path: path.stem)
+    blocks = [directory / "Versions.txt", *vendors]
     catalog = Catalog(
         direct=[reader.entry_point(line, "gl") for line in read_lines(directory / "Direct.txt")],
         gl_extensions=[extension for path in blocks for extension in reader.extensions(path, "gl")],

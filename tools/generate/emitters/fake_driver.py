@@ -15,7 +15,7 @@ def generate(catalog):
     lines = [
         *map(fake, catalog.table),
         "const OGL::FunctionTable::Address FakeDriver::sEntryPoints_[] = {",
-        *(f"    reinterpret_cast<OGL::FunctionTable::Address>(fake_{entry.name})," for entry in catalog.table),
+        *(f"    reinterpret_cast<OGL::FunctionTable::Address>(fake_{e.name})," for e in catalog.table),
         "};",
     ]
     includes = ["support/FakeDriver.h", "qor/platform/OpenGL.h"]

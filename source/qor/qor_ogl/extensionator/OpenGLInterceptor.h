@@ -2,6 +2,7 @@
 
 #include "qor/Export.h"
 #include "qor/platform/OpenGL.h"
+#include "qor/qor_ogl/extensionator/CallAt.h"
 
 #include <atomic>
 
@@ -9,7 +10,7 @@
 /// `QOR_GL_CALL(BindTexture, GL_TEXTURE_2D, name)` for glBindTexture, `QOR_GL_CALL(Finish)` for glFinish.
 // The name must be pasted at once: handed to another macro, MemoryBarrier would expand on Windows.
 #define QOR_GL_CALL(name, ...)                                                                               \
-    ::QOR::OGL::OpenGLInterceptor::Instance()->cgm##name(__FILE__, __LINE__, ##__VA_ARGS__)
+    ::QOR::OGL::internal::callAt(__FILE__, __LINE__, &::QOR::OGL::OpenGLInterceptor::cgm##name)(__VA_ARGS__)
 
 namespace QOR::OGL {
 

@@ -2,13 +2,14 @@
 
 #include "qor/Export.h"
 #include "qor/platform/Platform.h"
+#include "qor/qor_ogl/extensionator/CallAt.h"
 
 #include <atomic>
 
 /// Makes a WGL call through the chain, at the calling statement's source position:
 /// `QOR_WGL_CALL(MakeCurrent, dc, context)` stands for wglMakeCurrent(dc, context).
 #define QOR_WGL_CALL(name, ...)                                                                              \
-    ::QOR::OGL::WGLInterceptor::Instance()->wcgm##name(__FILE__, __LINE__, ##__VA_ARGS__)
+    ::QOR::OGL::internal::callAt(__FILE__, __LINE__, &::QOR::OGL::WGLInterceptor::wcgm##name)(__VA_ARGS__)
 
 namespace QOR::OGL {
 
