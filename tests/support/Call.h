@@ -24,7 +24,7 @@ Value fromWord([[maybe_unused]] Word word)
 {
     if constexpr (!std::is_void_v<Value>) {
         Value value;
-        std::memcpy(&value, &word, sizeof(Value));
+        std::memcpy(&value, &word, sizeof(Value)); // NOLINT(bugprone-sizeof-expression): pointers too
         return value;
     }
 }
