@@ -21,7 +21,7 @@ namespace QOR::OGL {
 class QOR_API OpenGLTracer : public OpenGLInterceptorDecorator {
 public:
     /// Owns neither argument; `out` must outlive the calls that are written to it.
-    OpenGLTracer(std::ostream& out = std::cout, OpenGLInterceptor* next = nullptr);
+    explicit OpenGLTracer(std::ostream& out = std::cout, OpenGLInterceptor* next = nullptr);
 
     /// Leaves the stream and the next interceptor alone.
     ~OpenGLTracer() override;
