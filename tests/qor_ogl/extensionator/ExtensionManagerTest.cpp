@@ -4,6 +4,7 @@
 #include "qor/qor_ogl/extensionator/FunctionTable.h"
 #include "qor/qor_ogl/extensionator/wgl/ExtensionsWGL.h"
 #include "support/ContextFixture.h"
+#include "support/ExtensionManagerAccess.h"
 #include "support/PassThrough.h"
 #include "support/Throws.h"
 #include "support/WGLPassThrough.h"
@@ -12,38 +13,6 @@
 
 #include <cstdio>
 #include <sstream>
-
-namespace QOR::OGL {
-
-/// A manager that begins blank and is told what a driver might report.
-struct ExtensionManagerAccess {
-    static constexpr auto ClassifyVendor = ExtensionManager::ClassifyVendor;
-    static constexpr auto TokenizeExtensionString = ExtensionManager::TokenizeExtensionString;
-
-    explicit ExtensionManagerAccess(std::set<OpenGLExtension> supported = {})
-    {
-        manager.supportedExtensions_ = std::move(supported);
-    }
-
-    void setVersion(const std::string& text)
-    {
-        ExtensionManager::TokenizeVersionString(text, manager.majorVersion_, manager.minorVersion_,
-                                                manager.releaseVersion_, manager.additionalVersionInfo_);
-    }
-
-    void loadVersions() { manager.loadVersions(); }
-    void loadGLExtensions() { manager.loadGLExtensions(); }
-    void require(OpenGLExtension id) { manager.tryInitializing(id, true); }
-
-    static bool CreatesWithAttributes(const ExtensionManager& real)
-    {
-        return real.getWglCreateContextAttribsPtr();
-    }
-
-    ExtensionManager manager;
-};
-
-} // namespace QOR::OGL
 
 namespace QOR::Test {
 namespace {

@@ -95,6 +95,23 @@ TEST_F(Textures, SamplingStartsNearestAndClampedAndCanBeSet)
               (std::vector{GL_REPEAT, GL_CLAMP}));
 }
 
+TEST_F(Textures, ADerivedClassCanBracketItsOwnTransfers)
+{
+    struct Derived : Texture {
+        using Texture::PopPixelTransferModes;
+        using Texture::PushAndSetReadbackByteAlignment;
+        using Texture::PushAndSetTransferByteAlignment;
+    };
+    const auto before = borrowedState();
+    Derived::PushAndSetReadbackByteAlignment(2);
+    Derived::PushAndSetTransferByteAlignment(8);
+    EXPECT_EQ(stateOf(GL_PACK_ALIGNMENT), 2u);
+    EXPECT_EQ(stateOf(GL_UNPACK_ALIGNMENT), 8u);
+    Derived::PopPixelTransferModes();
+    Derived::PopPixelTransferModes();
+    EXPECT_EQ(borrowedState(), before);
+}
+
 TEST_F(Textures, NumbersBeyond32BitsAreRefusedRatherThanCut)
 {
     const std::size_t cutTo4 = (std::size_t{1} << 32) + 4;

@@ -81,8 +81,7 @@ public:
 
     /// Ends the mapping (glUnmapBuffer).
     /// @throws InternalException if the buffer is not mapped, or if OpenGL reports that the contents were
-    /// lost
-    ///         while it was. The buffer is then unmapped all the same and must be filled again.
+    ///         lost while it was. The buffer is then unmapped all the same and must be filled again.
     void unmap();
 
     /// The size in bytes.

@@ -43,7 +43,7 @@ public:
 
     /// The same with the pixels at the byte `offset` of `buffer`, which becomes an unpack buffer.
     /// @throws InternalException if the buffer is null, mapped or bound as another type, or ends before
-    /// `offset`.
+    ///         `offset`.
     void subImage(int level, int xoffset, std::size_t width, Format format, Type type, Buffer* buffer,
                   std::size_t offset, const PixelUnpackParameters& params);
 

@@ -14,8 +14,7 @@ class QOR_API Texture1DArray : public Texture2 {
 public:
     /// Allocates level 0, or with `mipmaps` every level down to the width 1, each with all layers.
     /// @throws InternalException if the width or the layer count does not fit a GLsizei, or is no power of
-    /// two
-    ///         where the context needs one.
+    ///         two where the context needs one.
     Texture1DArray(InternalFormat format, std::size_t width, std::size_t layers, bool mipmaps);
     ~Texture1DArray() override;
 

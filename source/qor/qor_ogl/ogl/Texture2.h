@@ -23,8 +23,7 @@ public:
 
     /// Reads a level into `pixels`, each row padded to a multiple of `alignment` bytes (glGetTexImage).
     /// @throws InternalException if the texture is not bound, `format` is FORMAT_COLOR_INDEX, or `alignment`
-    /// is
-    ///         not 1, 2, 4 or 8.
+    ///         is not 1, 2, 4 or 8.
     void getPixelData(void* pixels, int level, Format format, Type type, unsigned int alignment) const;
 
     /// The same into `buffer` at the byte `offset`; the buffer becomes a pack buffer.
@@ -46,7 +45,7 @@ public:
 
     /// The same with the pixels at the byte `offset` of `buffer`, which becomes an unpack buffer.
     /// @throws InternalException if the buffer is null, mapped or bound as another type, or ends before
-    /// `offset`.
+    ///         `offset`.
     void subImage(int level, int xoffset, int yoffset, std::size_t width, std::size_t height, Format format,
                   Type type, Buffer* buffer, std::size_t offset, const PixelUnpackParameters& params);
 

@@ -12,8 +12,7 @@ class QOR_API Texture2DArray : public Texture3 {
 public:
     /// Allocates level 0, or with `mipmaps` every level down to 1 by 1, each with all layers.
     /// @throws InternalException if an extent or the layer count does not fit a GLsizei, or is no power of
-    /// two
-    ///         where the context needs one.
+    ///         two where the context needs one.
     Texture2DArray(InternalFormat format, std::size_t width, std::size_t height, std::size_t layers,
                    bool mipmaps);
     ~Texture2DArray() override;

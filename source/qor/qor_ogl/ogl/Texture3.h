@@ -29,8 +29,7 @@ public:
 
     /// The same into `buffer` at the byte `offset`; the buffer becomes a pack buffer.
     /// @throws InternalException if the buffer is null, mapped or bound as another type, or `alignment` is
-    /// not
-    ///         1, 2, 4 or 8.
+    ///         not 1, 2, 4 or 8.
     void getPixelData(Buffer* buffer, int offset, int level, Format format, Type type,
                       unsigned int alignment) const;
 
@@ -48,7 +47,7 @@ public:
 
     /// The same with the pixels at the byte `offset` of `buffer`, which becomes an unpack buffer.
     /// @throws InternalException if the buffer is null, mapped or bound as another type, or ends before
-    /// `offset`.
+    ///         `offset`.
     void subImage(int level, int xoffset, int yoffset, int zoffset, std::size_t width, std::size_t height,
                   std::size_t depth, Format format, Type type, Buffer* buffer, std::size_t offset,
                   const PixelUnpackParameters& params);
