@@ -40,16 +40,6 @@ std::ostream& operator<<(std::ostream& out, ExactFloat number);
 std::ostream& operator<<(std::ostream& out, Boolean flag);
 std::ostream& operator<<(std::ostream& out, Handle handle);
 
-/// Inserts the arguments in order, with ", " between two of them.
-template <typename First, typename... Rest>
-void writeArguments(std::ostream& out, const First& first, const Rest&... rest)
-{
-    out << first;
-    ((out << ", " << rest), ...);
-}
-
-inline void writeArguments(std::ostream&) {}
-
 /// The caller's file name, or "Undefined" for null, whose insertion would put a stream into a failed state.
 inline const char* printableFileName(const char* file)
 {

@@ -24,13 +24,21 @@ std::ostream& operator<<(std::ostream& out, Text text);
 /// Writes what stands before a call's arguments. `opening` is the entry point's name and its "(".
 void writeLineHead(std::ostream& out, const char* file, unsigned int line, const char* opening);
 
+template <typename First, typename... Rest>
+void writeArguments(std::ostream& out, First first, Rest... rest)
+{
+    out << first;
+    ((out << ", " << rest), ...);
+}
+
 /// Writes `file:line: glName(a, b)` and a line feed.
 template <typename... Arguments>
 void writeLine(std::ostream& out, const char* file, unsigned int line, const char* opening,
                Arguments... arguments)
 {
     writeLineHead(out, file, line, opening);
-    writeArguments(out, arguments...);
+    if constexpr (sizeof...(arguments) > 0)
+        writeArguments(out, arguments...);
     out << ")\n";
 }
 
