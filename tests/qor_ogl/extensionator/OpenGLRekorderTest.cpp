@@ -1,10 +1,11 @@
 #include "qor/qor_ogl/extensionator/OpenGLRekorder.h"
 
+#include "qor/core/exceptions/InternalException.h"
 #include "qor/qor_ogl/ExceptionOGL.h"
 #include "support/ContextFixture.h"
+#include "support/CountedNew.h"
 #include "support/PassThrough.h"
 #include "support/Sweep.h"
-#include "support/Throws.h"
 
 #include <gmock/gmock.h>
 
@@ -461,6 +462,37 @@ TEST_F(RecordedImage, AnOffsetIntoAPixelBufferIsNeverRead)
     glBegin(GL_POINTS);
     expectRecorded({{fromOffset, notice("glTexImage2D")}});
     glEnd();
+}
+
+TEST_F(RecordedImage, IsWrittenWithoutCopyingAllocatingOrFlushing)
+{
+    struct Sink : std::streambuf {
+        int overflow(int character) override { return character; }
+        std::streamsize xsputn(const char* data, std::streamsize size) override { return last = data, size; }
+        int sync() override { return ++flushes, 0; }
+
+        const void* last = nullptr;
+        int flushes = 0;
+    } textSink, binarySink;
+    std::ostream text(&textSink);
+    std::ostream binary(&binarySink);
+    OpenGLRekorder recorder(text, binary, OpenGLInterceptor::Instance(), true);
+
+    const GLchar* source = "void main() { gl_FragColor = vec4(1); }";
+    const GLuint shader = QOR_GL_CALL(CreateShader, GL_FRAGMENT_SHADER);
+    const auto callInEachForm = [&] {
+        GLint viewport[4];
+        recorder.cgmSampleCoverage(__FILE__, __LINE__, 0.123456F, GL_TRUE);
+        recorder.cgmGetIntegerv(__FILE__, __LINE__, GL_VIEWPORT, viewport);
+        recorder.cgmMultiTexCoord4fv(__FILE__, __LINE__, GL_TEXTURE0, kFloats);
+        recorder.cgmShaderSource(__FILE__, __LINE__, shader, 1, &source, nullptr);
+        upload(recorder, kDoubles);
+    };
+    callInEachForm(); // The driver may allocate on first use.
+
+    EXPECT_EQ(QOR::Test::allocationsOf(callInEachForm), 0u);
+    EXPECT_EQ(binarySink.last, kDoubles);
+    EXPECT_EQ(textSink.flushes + binarySink.flushes, 0);
 }
 
 } // namespace
