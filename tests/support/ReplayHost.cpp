@@ -15,16 +15,20 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-/// Is called like the function, which it looks up in the current context at each call.
+/// Filled for the first context, since a lookup may fail between glBegin and glEnd.
+std::map<std::string_view, PROC> gAddresses;
+
+/// Is called like the function of that name.
 template <typename Function>
 struct EntryPoint {
     operator Function() const
     {
-        const PROC address = wglGetProcAddress(name);
+        const PROC address = gAddresses[name];
         if (!address)
             throw std::runtime_error(std::string("The driver lacks ") + name);
         return QOR::System::functionCast<Function>(address);
@@ -102,6 +106,10 @@ private:
     {
         if (!wglMakeCurrent(hDC_Ours, ours(recorded)) && recorded)
             throw std::runtime_error("A context cannot be made current");
+        if (recorded && gAddresses.empty()) {
+            for (const char* name : kEntryPointNames)
+                gAddresses[name] = wglGetProcAddress(name);
+        }
     }
 
     void GLRekorderSwapBuffers(HDC)

@@ -9,4 +9,11 @@ def declaration(entry):
 
 
 def generate(catalog):
-    yield "support/ReplayEntryPoints.inc", fragment(declaration(entry) for entry in catalog.table)
+    lines = [
+        *(declaration(entry) for entry in catalog.table),
+        "",
+        "static constexpr const char* kEntryPointNames[] = {",
+        *(f'    "{entry.name}",' for entry in catalog.table),
+        "};",
+    ]
+    yield "support/ReplayEntryPoints.inc", fragment(lines)
