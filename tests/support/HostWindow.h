@@ -6,10 +6,12 @@
 
 namespace QOR::Test {
 
-/// A visible window without a frame, as a host would bring it. It has no pixel format yet.
+/// A window without a frame, as a host would bring it. It has no pixel format yet.
+///
+/// Ask for the style WS_VISIBLE only where it matters: Wine then waits two seconds for a window manager.
 class HostWindow {
 public:
-    explicit HostWindow(int width = 64, int height = 64)
+    explicit HostWindow(int width = 64, int height = 64, DWORD style = 0)
     {
         WNDCLASSEXA windowClass{};
         windowClass.cbSize = sizeof windowClass;
@@ -19,7 +21,7 @@ public:
         windowClass.lpszClassName = "HostWindow";
         RegisterClassExA(&windowClass); // Only the first window's call has an effect.
 
-        handle_ = CreateWindowExA(0, windowClass.lpszClassName, nullptr, WS_POPUP | WS_VISIBLE, 0, 0, width,
+        handle_ = CreateWindowExA(0, windowClass.lpszClassName, nullptr, WS_POPUP | style, 0, 0, width,
                                   height, nullptr, nullptr, windowClass.hInstance, nullptr);
         if (handle_ == nullptr)
             throw std::runtime_error("The test's window cannot be created");

@@ -19,6 +19,9 @@ namespace {
 using ShareGroup = std::vector<const Context*>;
 using ShareGroups = std::vector<ShareGroup>;
 
+/// More members than a sound group can have.
+constexpr std::size_t LARGE_INDEX = 0xFFFFFFF;
+
 // Exists only while there are contexts, so that nothing is left to free once the host's hooks are gone.
 ShareGroups* gVectorOfContextVectors = nullptr;
 
@@ -124,6 +127,7 @@ bool Context::isSharingWithCurrentContext() const
         return false;
 
     const auto holdsCurrent = [current](const ShareGroup& group) {
+        QOR_ASSERT_TEXT(group.size() < LARGE_INDEX - 1, "index< LARGE_INDEX-1");
         return std::any_of(group.begin(), group.end(),
                            [current](const Context* member) { return member->renderContext() == current; });
     };
