@@ -48,4 +48,7 @@ if(WIN32)
     )
     add_dependencies(qor qor_runtime_dlls)
     install(FILES ${runtime_dlls} TYPE BIN)
+
+    # Nor does it bring the OpenCL headers, which <qor/ocl.h> includes.
+    install(DIRECTORY ${QOR_OPENCL_INCLUDE_DIR}/CL TYPE INCLUDE)
 endif()

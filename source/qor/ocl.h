@@ -1,0 +1,27 @@
+#pragma once
+
+// The OpenCL layer of QOR, with the core and the OpenCL headers.
+
+#include "qor/core.h"
+#include "qor/qor_ocl/BufferOCL.h"
+#include "qor/qor_ocl/CommandQueue.h"
+#include "qor/qor_ocl/ContextOCL.h"
+#include "qor/qor_ocl/Device.h"
+#include "qor/qor_ocl/DeviceProperty.h"
+#include "qor/qor_ocl/Event.h"
+#include "qor/qor_ocl/ExceptionOCL.h"
+#include "qor/qor_ocl/ExtensionManagerOCL.h"
+#include "qor/qor_ocl/FunctionTable.h"
+#include "qor/qor_ocl/Image.h"
+#include "qor/qor_ocl/Kernel.h"
+#include "qor/qor_ocl/Memory.h"
+#include "qor/qor_ocl/Notification.h"
+#include "qor/qor_ocl/OCLLibrary.h"
+#include "qor/qor_ocl/OpenCL.h"
+#include "qor/qor_ocl/OpenCLObjectWrapper.h"
+#include "qor/qor_ocl/Platform.h"
+#include "qor/qor_ocl/Profile.h"
+#include "qor/qor_ocl/ProgramOCL.h"
+#include "qor/qor_ocl/Range.h"
+#include "qor/qor_ocl/Sampler.h"
+#include "qor/qor_ocl/TokenName.h"
