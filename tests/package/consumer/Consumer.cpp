@@ -1,4 +1,5 @@
 #include <qor/core.h>
+#include <qor/ocl.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -6,6 +7,9 @@
 int main()
 {
     const QOR::Core::AutoInitializer core;
+
+    const QOR::OCL::AutoInitializer openCL;
+    std::cout << TokenName(CL_PLATFORM_NAME) << ": " << QOR::OCL::platforms().at(0).name() << '\n';
 
     // An exception has to cross the library's boundary with its type.
     try {
