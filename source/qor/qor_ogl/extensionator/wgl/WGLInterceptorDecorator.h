@@ -8,6 +8,7 @@ namespace QOR::OGL {
 ///
 /// A concrete decorator implements all 20 operations. Each does its own work and, to hand the call on, calls
 /// the same operation of interceptor() with the same file, line and arguments and returns that result.
+/// To declare them all, include "qor/qor_ogl/extensionator/wgl/WGLOverrides.inc" in the class.
 class QOR_API WGLInterceptorDecorator : public WGLInterceptor {
 public:
     /// `next` is not owned; pushing the decorator replaces it with the head of the chain.
