@@ -185,8 +185,8 @@ TEST_F(Contexts, AFailedInitializationArrivesAsAPlainLogicalException)
 {
     const NativeContext hasAnotherFormat;
     try {
-        ContextWindowed(hasAnotherFormat.window.handle(), kRGBA8, Context::BUFFERING_SINGLE,
-                        Context::MULTISAMPLING_NONE);
+        const ContextWindowed context(hasAnotherFormat.window.handle(), kRGBA8, Context::BUFFERING_SINGLE,
+                                      Context::MULTISAMPLING_NONE);
         FAIL() << "nothing thrown";
     } catch (const LogicalException& failure) {
         EXPECT_EQ(typeid(failure), typeid(LogicalException));
