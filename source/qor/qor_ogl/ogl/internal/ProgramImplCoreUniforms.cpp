@@ -74,9 +74,9 @@ QOR_VALUE_SETTERS(setUniformSampler2DRECT, (int unit), (unit), Uniform1i, GL_SAM
 QOR_VALUE_SETTERS(setUniformSampler3D, (int unit), (unit), Uniform1i, GL_SAMPLER_3D)
 
 #define QOR_SINGLE_MATRIX_SETTER(single, setter, Key)                                                        \
-    void ProgramImplCore::single(Key uniform, const float* values, GLboolean transpose)                      \
+    void ProgramImplCore::single(Key key, const float* values, GLboolean transpose)                          \
     {                                                                                                        \
-        setter(uniform, 1, values, transpose);                                                               \
+        setter(key, 1, values, transpose);                                                                   \
     }
 
 #define QOR_MATRIX_SETTERS(single, setter, call, type)                                                       \

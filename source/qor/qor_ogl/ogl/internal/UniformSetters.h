@@ -1,6 +1,6 @@
 #pragma once
 
-/// Expands `X(name, (parameters), (arguments))` for each of the 136 uniform setters. ProgramImpl and
+/// Expands `X(setter, (parameters), (arguments))` for each of the 136 uniform setters. ProgramImpl and
 /// ProgramImplCore declare their setters from this list, and Program forwards its own by it.
 ///
 /// The order is that of ProgramImpl's virtual operations, and so part of the library's binary interface.
@@ -9,8 +9,8 @@
     QOR_UNIFORM_SETTERS_WITH_SUFFIX(X, _Unsafe)
 
 #define QOR_UNIFORM_SETTERS_WITH_SUFFIX(X, suffix)                                                           \
-    QOR_UNIFORM_PLAIN(X, setUniform##suffix, const char*)                                                    \
-    QOR_UNIFORM_PLAIN(X, setUniform##suffix, int)                                                            \
+    QOR_UNIFORM_PLAIN(X, setUniform##suffix, const char*, name)                                              \
+    QOR_UNIFORM_PLAIN(X, setUniform##suffix, int, location)                                                  \
     QOR_UNIFORM_BY_NAME_AND_LOCATION(QOR_UNIFORM_SAMPLER, X, setUniformSampler1D##suffix)                    \
     QOR_UNIFORM_BY_NAME_AND_LOCATION(QOR_UNIFORM_SAMPLER, X, setUniformSampler2D##suffix)                    \
     QOR_UNIFORM_BY_NAME_AND_LOCATION(QOR_UNIFORM_SAMPLER, X, setUniformSampler2DRECT##suffix)                \
@@ -25,32 +25,33 @@
     QOR_UNIFORM_BY_NAME_AND_LOCATION(QOR_UNIFORM_MATRIX, X, setUniformMatrix4##suffix)                       \
     QOR_UNIFORM_BY_NAME_AND_LOCATION(QOR_UNIFORM_MATRICES, X, setUniformMatrices4##suffix)
 
-#define QOR_UNIFORM_BY_NAME_AND_LOCATION(FORMS, X, name) FORMS(X, name, const char*) FORMS(X, name, int)
+#define QOR_UNIFORM_BY_NAME_AND_LOCATION(FORMS, X, setter)                                                   \
+    FORMS(X, setter, const char*, name) FORMS(X, setter, int, location)
 
-// In the forms below, Key is the type that addresses the uniform: its name or its location.
+// In the forms below, `Key key` is the parameter that addresses the uniform: its name or its location.
 
-#define QOR_UNIFORM_PLAIN(X, name, Key)                                                                      \
-    QOR_UNIFORM_ARRAYS(X, name, Key)                                                                         \
-    QOR_UNIFORM_VECTORS(X, name, Key, bool)                                                                  \
-    QOR_UNIFORM_VECTORS(X, name, Key, unsigned char)                                                         \
-    QOR_UNIFORM_VECTORS(X, name, Key, int)                                                                   \
-    QOR_UNIFORM_VECTORS(X, name, Key, float)
+#define QOR_UNIFORM_PLAIN(X, setter, Key, key)                                                               \
+    QOR_UNIFORM_ARRAYS(X, setter, Key, key)                                                                  \
+    QOR_UNIFORM_VECTORS(X, setter, Key, key, bool)                                                           \
+    QOR_UNIFORM_VECTORS(X, setter, Key, key, unsigned char)                                                  \
+    QOR_UNIFORM_VECTORS(X, setter, Key, key, int)                                                            \
+    QOR_UNIFORM_VECTORS(X, setter, Key, key, float)
 
-#define QOR_UNIFORM_VECTORS(X, name, Key, T)                                                                 \
-    X(name, (Key uniform, T x, T y, T z, T w), (uniform, x, y, z, w))                                        \
-    X(name, (Key uniform, T x, T y, T z), (uniform, x, y, z))                                                \
-    X(name, (Key uniform, T x, T y), (uniform, x, y))                                                        \
-    X(name, (Key uniform, T x), (uniform, x))
+#define QOR_UNIFORM_VECTORS(X, setter, Key, key, T)                                                          \
+    X(setter, (Key key, T x, T y, T z, T w), (key, x, y, z, w))                                              \
+    X(setter, (Key key, T x, T y, T z), (key, x, y, z))                                                      \
+    X(setter, (Key key, T x, T y), (key, x, y))                                                              \
+    X(setter, (Key key, T x), (key, x))
 
-#define QOR_UNIFORM_ARRAYS(X, name, Key)                                                                     \
-    X(name, (Key uniform, int count, int* values), (uniform, count, values))                                 \
-    X(name, (Key uniform, int count, float* values), (uniform, count, values))
+#define QOR_UNIFORM_ARRAYS(X, setter, Key, key)                                                              \
+    X(setter, (Key key, int count, int* values), (key, count, values))                                       \
+    X(setter, (Key key, int count, float* values), (key, count, values))
 
-#define QOR_UNIFORM_SAMPLER(X, name, Key) X(name, (Key uniform, int unit), (uniform, unit))
+#define QOR_UNIFORM_SAMPLER(X, setter, Key, key) X(setter, (Key key, int unit), (key, unit))
 
-#define QOR_UNIFORM_MATRIX(X, name, Key)                                                                     \
-    X(name, (Key uniform, const float* values, unsigned char transpose), (uniform, values, transpose))
+#define QOR_UNIFORM_MATRIX(X, setter, Key, key)                                                              \
+    X(setter, (Key key, const float* values, unsigned char transpose), (key, values, transpose))
 
-#define QOR_UNIFORM_MATRICES(X, name, Key)                                                                   \
-    X(name, (Key uniform, int count, const float* values, unsigned char transpose),                          \
-      (uniform, count, values, transpose))
+#define QOR_UNIFORM_MATRICES(X, setter, Key, key)                                                            \
+    X(setter, (Key key, int count, const float* values, unsigned char transpose),                            \
+      (key, count, values, transpose))
