@@ -9,9 +9,9 @@ namespace {
 
 thread_local DWORD lastError = 0;
 
-HMODULE openModule(const char* path)
+HMODULE openModule(const char* path, int flags = 0)
 {
-    void* module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    void* module = dlopen(path, RTLD_NOW | RTLD_LOCAL | flags);
     if (module == nullptr)
         SetLastError(ERROR_MOD_NOT_FOUND);
     return static_cast<HMODULE>(module);
@@ -60,8 +60,9 @@ namespace QOR::System {
 
 HMODULE loadModule(const std::string& directory, const std::string& fileName)
 {
+    // The ICD loader stays in memory: unloading it leaks its list of vendors, whose libraries stay anyway.
     if (directory.empty())
-        return fileName == "OpenCL.dll" ? openModule("libOpenCL.so.1") : nullptr;
+        return fileName == "OpenCL.dll" ? openModule("libOpenCL.so.1", RTLD_NODELETE) : nullptr;
 
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(directory, error);
