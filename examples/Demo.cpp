@@ -3,7 +3,6 @@
 //
 // The picture itself is made by lake.frag and develop.cl. They are read at run time, so try changing them.
 
-#include <qor/core/utility/ScopeExit.h>
 #include <qor/ocl.h>
 #include <qor/ogl.h>
 #include <qor/qor_ogl/extensionator/OpenGLTracer.h>

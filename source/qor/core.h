@@ -15,5 +15,6 @@
 #include "qor/core/math/region_2d/IntegerRect.h"
 #include "qor/core/memory/QORMemory.h"
 #include "qor/core/memory/QORMemoryPrivate.h"
+#include "qor/core/utility/ScopeExit.h"
 #include "qor/core/utility/ScopedPtr.h"
 #include "qor/core/utility/SharedPtr.h"

@@ -1,14 +1,19 @@
 #pragma once
 
-// The OpenGL layer: start-up, contexts and objects. The large interfaces of the interception chains are left
-// out; a host that calls through a chain or decorates it includes them from qor/qor_ogl/extensionator.
+// The OpenGL layer of QOR, with the core and the OpenGL headers: start-up, contexts, objects, and calls
+// through the two chains. The error checker, the tracer and the recorder each declare 2,423 operations again,
+// so a host that names one includes its header from qor/qor_ogl/extensionator.
 
 #include "qor/core.h"
 #include "qor/platform/OpenGL.h"
 #include "qor/qor_ogl/ExceptionOGL.h"
 #include "qor/qor_ogl/LibraryOGL.h"
 #include "qor/qor_ogl/extensionator/ExtensionManagerOGL.h"
+#include "qor/qor_ogl/extensionator/FunctionTable.h"
+#include "qor/qor_ogl/extensionator/OpenGLInterceptorDecorator.h"
 #include "qor/qor_ogl/extensionator/TokenName.h"
+#include "qor/qor_ogl/extensionator/wgl/ExtensionsWGL.h"
+#include "qor/qor_ogl/extensionator/wgl/WGLInterceptorDecorator.h"
 #include "qor/qor_ogl/ogl/BufferFormat.h"
 #include "qor/qor_ogl/ogl/BufferOGL.h"
 #include "qor/qor_ogl/ogl/Context.h"
