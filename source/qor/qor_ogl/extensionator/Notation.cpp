@@ -1,6 +1,5 @@
 #include "qor/qor_ogl/extensionator/Notation.h"
 
-#include "qor/core/exceptions/InternalException.h"
 #include "qor/qor_ogl/extensionator/TokenName.h"
 
 #include <cstring>
@@ -31,12 +30,6 @@ std::ostream& operator<<(std::ostream& out, Boolean flag)
 std::ostream& operator<<(std::ostream& out, Handle handle)
 {
     return out << "(GLhandleARB)" << handle.value;
-}
-
-void throwNoNextInterceptor(const char* file, unsigned int line)
-{
-    throw InternalException(file, static_cast<int>(line),
-                            "The decorator has no next interceptor to hand the call to");
 }
 
 } // namespace QOR::OGL::internal

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the tracer and the recorders have in common: the argument notations that a plain insertion does not
-// give, and the step to the next interceptor. Nothing here allocates or changes a stream's settings.
+// give. Nothing here allocates or changes a stream's settings.
 
 #include <cstdint>
 #include <ostream>
@@ -44,18 +44,6 @@ std::ostream& operator<<(std::ostream& out, Handle handle);
 inline const char* printableFileName(const char* file)
 {
     return file ? file : "Undefined";
-}
-
-[[noreturn]] void throwNoNextInterceptor(const char* file, unsigned int line);
-
-/// The interceptor, of either chain, to which a decorator hands on the call made at `file` and `line`.
-/// @throws InternalException with that position if `next` is null.
-template <typename Interceptor>
-Interceptor& requireNext(Interceptor* next, const char* file, unsigned int line)
-{
-    if (!next)
-        throwNoNextInterceptor(file, line);
-    return *next;
 }
 
 } // namespace QOR::OGL::internal

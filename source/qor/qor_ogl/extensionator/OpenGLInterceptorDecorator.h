@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qor/qor_ogl/extensionator/NextInterceptor.h"
 #include "qor/qor_ogl/extensionator/OpenGLInterceptor.h"
 
 namespace QOR::OGL {
@@ -30,13 +31,11 @@ protected:
     OpenGLInterceptor& next(const char* file, unsigned int line)
     {
         if (!interceptor_)
-            ThrowUnlinked(file, line);
+            internal::throwNoNextInterceptor(file, line);
         return *interceptor_;
     }
 
 private:
-    [[noreturn]] static void ThrowUnlinked(const char* file, unsigned int line);
-
     OpenGLInterceptor* interceptor_;
 };
 

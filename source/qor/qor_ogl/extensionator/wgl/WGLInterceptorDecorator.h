@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qor/qor_ogl/extensionator/NextInterceptor.h"
 #include "qor/qor_ogl/extensionator/wgl/WGLInterceptor.h"
 
 namespace QOR::OGL {
@@ -7,7 +8,7 @@ namespace QOR::OGL {
 /// The base of an interceptor that stands above another in the WGL chain.
 ///
 /// A concrete decorator implements all 20 operations. Each does its own work and, to hand the call on, calls
-/// the same operation of interceptor() with the same file, line and arguments and returns that result.
+/// the same operation of next() with the same file, line and arguments and returns that result.
 /// To declare them all, include "qor/qor_ogl/extensionator/wgl/WGLOverrides.inc" in the class.
 class QOR_API WGLInterceptorDecorator : public WGLInterceptor {
 public:
@@ -23,6 +24,16 @@ public:
 
     /// Replaces the next interceptor.
     void setInterceptor(WGLInterceptor* next) { interceptor_ = next; }
+
+protected:
+    /// The interceptor to which the call made at `file` and `line` is handed on.
+    /// @throws InternalException with that position if there is none.
+    WGLInterceptor& next(const char* file, unsigned int line)
+    {
+        if (!interceptor_)
+            internal::throwNoNextInterceptor(file, line);
+        return *interceptor_;
+    }
 
 private:
     WGLInterceptor* interceptor_;

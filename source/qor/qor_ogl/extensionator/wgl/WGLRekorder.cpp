@@ -45,8 +45,7 @@ BOOL WGLRekorder::wcgmCopyContext(const char* file, unsigned int line, HGLRC sou
                                   UINT mask)
 {
     writer(file, line, "wglCopyContext").statement({typed(source), typed(destination), mask});
-    return internal::requireNext(interceptor(), file, line)
-        .wcgmCopyContext(file, line, source, destination, mask);
+    return next(file, line).wcgmCopyContext(file, line, source, destination, mask);
 }
 
 HGLRC WGLRekorder::wcgmCreateContext(const char* file, unsigned int line, HDC dc)
@@ -66,32 +65,31 @@ HGLRC WGLRekorder::wcgmCreateContext(const char* file, unsigned int line, HDC dc
     creation.statement({"hDC_Ours"});
     *outputStream_ << "    }\n"
                    << "}\n";
-    return internal::requireNext(interceptor(), file, line).wcgmCreateContext(file, line, dc);
+    return next(file, line).wcgmCreateContext(file, line, dc);
 }
 
 HGLRC WGLRekorder::wcgmCreateLayerContext(const char* file, unsigned int line, HDC dc, int layerPlane)
 {
     writer(file, line, "wglCreateLayerContext").statement({typed(dc), layerPlane});
-    return internal::requireNext(interceptor(), file, line)
-        .wcgmCreateLayerContext(file, line, dc, layerPlane);
+    return next(file, line).wcgmCreateLayerContext(file, line, dc, layerPlane);
 }
 
 BOOL WGLRekorder::wcgmDeleteContext(const char* file, unsigned int line, HGLRC context)
 {
     writer(file, line, "wglDeleteContext").statement({typed(context)});
-    return internal::requireNext(interceptor(), file, line).wcgmDeleteContext(file, line, context);
+    return next(file, line).wcgmDeleteContext(file, line, context);
 }
 
 HGLRC WGLRekorder::wcgmGetCurrentContext(const char* file, unsigned int line)
 {
     writer(file, line, "wglGetCurrentContext").statement({});
-    return internal::requireNext(interceptor(), file, line).wcgmGetCurrentContext(file, line);
+    return next(file, line).wcgmGetCurrentContext(file, line);
 }
 
 HDC WGLRekorder::wcgmGetCurrentDC(const char* file, unsigned int line)
 {
     writer(file, line, "wglGetCurrentDC").statement({});
-    return internal::requireNext(interceptor(), file, line).wcgmGetCurrentDC(file, line);
+    return next(file, line).wcgmGetCurrentDC(file, line);
 }
 
 PROC WGLRekorder::wcgmGetProcAddress(const char* file, unsigned int line, const char* name)
@@ -104,25 +102,25 @@ PROC WGLRekorder::wcgmGetProcAddress(const char* file, unsigned int line, const 
 BOOL WGLRekorder::wcgmMakeCurrent(const char* file, unsigned int line, HDC dc, HGLRC context)
 {
     writer(file, line, "GLRekorderMakeCurrent").statement({typed(dc), typed(context)});
-    return internal::requireNext(interceptor(), file, line).wcgmMakeCurrent(file, line, dc, context);
+    return next(file, line).wcgmMakeCurrent(file, line, dc, context);
 }
 
 BOOL WGLRekorder::wcgmShareLists(const char* file, unsigned int line, HGLRC source, HGLRC destination)
 {
     writer(file, line, "wglShareLists").statement({typed(source), typed(destination)});
-    return internal::requireNext(interceptor(), file, line).wcgmShareLists(file, line, source, destination);
+    return next(file, line).wcgmShareLists(file, line, source, destination);
 }
 
 BOOL WGLRekorder::wcgmSwapBuffers(const char* file, unsigned int line, HDC dc)
 {
     writer(file, line, "GLRekorderSwapBuffers").statement({typed(dc)});
-    return internal::requireNext(interceptor(), file, line).wcgmSwapBuffers(file, line, dc);
+    return next(file, line).wcgmSwapBuffers(file, line, dc);
 }
 
 BOOL WGLRekorder::wcgmSwapLayerBuffers(const char* file, unsigned int line, HDC dc, UINT planes)
 {
     writer(file, line, "wglSwapLayerBuffers").statement({typed(dc), planes});
-    return internal::requireNext(interceptor(), file, line).wcgmSwapLayerBuffers(file, line, dc, planes);
+    return next(file, line).wcgmSwapLayerBuffers(file, line, dc, planes);
 }
 
 BOOL WGLRekorder::wcgmUseFontBitmapsA(const char*, unsigned int, HDC, DWORD, DWORD, DWORD)
