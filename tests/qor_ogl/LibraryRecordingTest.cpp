@@ -139,12 +139,25 @@ TEST_F(RecordingSwitch, TerminationPopsTheHostsRecordersWithoutFreeingThemAndCan
     }
     Library::Terminate();
     EXPECT_THAT(contentsOf("switch/calls.cpp"), EndsWith(kClosing));
+}
 
-    // A host may also take the library's recorder off.
-    Library::Initialize();
-    OpenGLInterceptor::Instance()->popInterceptor();
-    EXPECT_EQ(QOR::Test::messageOf(Library::Terminate), "Wrong interceptor type popped.");
-    Library::Terminate();
+TEST_F(RecordingSwitch, TerminationSucceedsLaterIfTheHostTookTheLibrarysRecorderOff)
+{
+    std::ostringstream stream;
+    OpenGLRekorder hosts(stream, stream, nullptr, false);
+
+    for (const bool putsItBack : {false, true}) {
+        Library::Initialize();
+        OpenGLInterceptorDecorator* const librarys = OpenGLInterceptor::Instance()->popInterceptor();
+        EXPECT_EQ(QOR::Test::messageOf(Library::Terminate), "Wrong interceptor type popped.");
+        if (putsItBack) {
+            OpenGLInterceptor::Instance()->addInterceptor(librarys);
+            OpenGLInterceptor::Instance()->addInterceptor(&hosts);
+            EXPECT_EQ(QOR::Test::messageOf(Library::Terminate), "Wrong interceptor type popped.");
+        }
+        Library::Terminate();
+        EXPECT_EQ(hooks.liveBlocks(), 0u);
+    }
 }
 
 } // namespace

@@ -16,39 +16,46 @@ namespace QOR::OGL {
 namespace {
 
 /// One of the library's own two recorders. A host may push others of the same class.
-template <typename Recorder>
+template <typename Recorder, typename Decorator>
 class OwnRecorder {
 public:
     void push(Recorder* recorder)
     {
         Recorder::Instance()->addInterceptor(recorder);
         recorder_ = recorder;
-        isPushed_ = true;
+        hasTriedToPop_ = false;
     }
 
-    /// Pops one decorator, which must be this recorder. Does nothing once it is off its chain, so a
-    /// termination that failed can be taken up again.
+    /// Pops one decorator, which must be this recorder. Later attempts do nothing while it is off its chain,
+    /// so a termination that failed can be taken up again.
     void pop()
     {
-        if (!isPushed_)
+        if (std::exchange(hasTriedToPop_, true) && !isOnChain())
             return;
         // A complete recording ends with one such query for each of the two recorders.
         QOR_WGL_CALL(GetCurrentContext);
-        const auto* popped = Recorder::Instance()->popInterceptor();
-        // With nothing left to pop, the host has taken the recorder off.
-        isPushed_ = popped && popped != recorder_;
-        QOR_ASSERT_TEXT(popped == recorder_, "Wrong interceptor type popped.");
+        if (Recorder::Instance()->popInterceptor() != recorder_)
+            QOR_THROW_MSG("Wrong interceptor type popped.");
     }
 
     void free() { QOR_DELETE(std::exchange(recorder_, nullptr)); }
 
 private:
+    /// Only the chain can tell, since the host may take the recorder off and put it back.
+    bool isOnChain() const
+    {
+        auto* link = dynamic_cast<Decorator*>(Recorder::Instance());
+        while (link && link != recorder_)
+            link = dynamic_cast<Decorator*>(link->interceptor());
+        return link == recorder_;
+    }
+
     Recorder* recorder_ = nullptr;
-    bool isPushed_ = false;
+    bool hasTriedToPop_ = false;
 };
 
-OwnRecorder<OpenGLRekorder> gOpenGLRecorder;
-OwnRecorder<WGLRekorder> gWGLRecorder;
+OwnRecorder<OpenGLRekorder, OpenGLInterceptorDecorator> gOpenGLRecorder;
+OwnRecorder<WGLRekorder, WGLInterceptorDecorator> gWGLRecorder;
 
 std::fstream* openFile(const std::string& path, std::ios::openmode mode)
 {
