@@ -71,6 +71,7 @@ void makeAwkwardCalls()
     QOR_GL_CALL(DeleteTextures, 0, &name);
     QOR_GL_CALL(ClearDepth, std::numeric_limits<double>::infinity());
     QOR_GL_CALL(IsSync, nullptr);
+    QOR_GL_CALL(Disable, GL_TEXTURE_CUBE_MAP_SEAMLESS); // Written with a suffix that glext.h lacks.
     EXPECT_THROW(QOR_GL_CALL(Enable, 74565), ExceptionOGL);
 }
 
@@ -130,6 +131,7 @@ TEST_F(Scene, ShowsEveryTexelOnTheBackground)
 
     std::vector<std::uint32_t> pixels(kPictureSize * kPictureSize);
     QOR_GL_CALL(ReadPixels, 0, 0, kPictureSize, kPictureSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    QOR_GL_CALL(PixelStorei, GL_PACK_SKIP_ROWS, 1); // The host's own read-back must not mind.
     QOR_WGL_CALL(SwapBuffers, painter.deviceContext());
 
     EXPECT_EQ(std::set(pixels.begin(), pixels.end()).size(), kImageSize * kImageSize + 1u);

@@ -37,8 +37,11 @@ struct EntryPoint {
     const char* name;
 };
 
-/// Everything that a recording names, as members: these hide the system's functions of the same names.
+/// Everything that a recording names, as members: these hide what the system has under the same names.
 class Replay {
+    // Ahead of the recording, since it takes the system's macros for the enumerants away.
+#include "support/ReplayEntryPoints.inc"
+
 public:
     Replay(std::istream& binary, std::ostream& frames) : pBinaryInputStream(&binary), frames_(frames)
     {
@@ -58,8 +61,6 @@ public:
     }
 
 private:
-#include "support/ReplayEntryPoints.inc"
-
     static GLfloat makeFloat(std::int32_t bits)
     {
         GLfloat value = 0;
@@ -118,7 +119,15 @@ private:
         glGetIntegerv(GL_VIEWPORT, viewport);
         const auto [x, y, width, height] = viewport;
         std::string pixels(std::size_t{4} * width * height, '\0');
+
+        // The recording may have left a layout for which the string is too short.
+        glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        for (const GLenum setting : {GL_PACK_ROW_LENGTH, GL_PACK_SKIP_ROWS, GL_PACK_SKIP_PIXELS})
+            glPixelStorei(setting, 0);
         glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glPopClientAttrib();
+
         frames_ << pixels;
         SwapBuffers(hDC_Ours);
     }
