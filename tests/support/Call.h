@@ -15,7 +15,7 @@ template <class Value>
 Word toWord(Value value)
 {
     Word word = 0;
-    std::memcpy(&word, &value, sizeof(Value));
+    std::memcpy(&word, &value, sizeof(Value)); // NOLINT(bugprone-sizeof-expression): pointers too
     return word;
 }
 

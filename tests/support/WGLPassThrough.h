@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qor/qor_ogl/extensionator/wgl/WGLInterceptorDecorator.h"
+#include "support/Call.h"
 
 #include <algorithm>
 #include <functional>
@@ -17,6 +18,7 @@ public:
         std::string name; ///< The operation without "wcgm", as in "MakeCurrent".
         std::string file;
         unsigned int line;
+        std::vector<Word> arguments;
     };
 
     /// Every call so far, the failed ones included.
@@ -182,7 +184,7 @@ private:
                 Result (WGLInterceptor::*operation)(const char*, unsigned int, Arguments...),
                 const char* file, unsigned int line, Arguments... arguments)
     {
-        calls.push_back({name, file, line});
+        calls.push_back({name, file, line, {toWord(arguments)...}});
         if (fails && fails(calls.back()))
             return Result{};
         return (interceptor()->*operation)(file, line, arguments...);

@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <regex>
 #include <sstream>
+#include <utility>
 
 /// A call for a table of cases: `CALL(Flush)`.
 #define CALL(name, ...) [&](OpenGLInterceptor& gl) { gl.cgm##name("draw.cpp", 12, ##__VA_ARGS__); }
@@ -418,6 +420,27 @@ TEST(OpenGLRekorder, EveryOperationWritesItsOwnCallAndHandsItOn)
     const std::map<std::string, int> expected = {
         {"statement", 1123 - 12}, {"notice", 1234 + 12}, {"block", 66 - 2}, {"warning", 2}};
     EXPECT_EQ(forms, expected);
+}
+
+TEST(OpenGLRekorder, ReadsAsManyComponentsAsTheEntryPointsNameSays)
+{
+    const std::regex vectorCall("gl(Uniform|MultiTexCoord)([1-4])[fi]v(ARB)?");
+    Recording recording;
+    int checked = 0;
+    QOR::Test::expectEveryCallHandedOn(recording.recorder, [&](const QOR::Test::Call& made) {
+        const std::string text = std::exchange(recording.text, {}).str();
+        const std::string binary = std::exchange(recording.binary, {}).str();
+        std::smatch name;
+        if (!std::regex_match(made.name, name, vectorCall))
+            return;
+        ++checked;
+        const int components = std::stoi(name[2]);
+        if (name[1] == "Uniform")
+            EXPECT_EQ(binary.size(), 4 + made.arguments[1] * components * 4) << made.name;
+        else
+            EXPECT_THAT(text, HasSubstr("{ " + "0, 0, 0, 0"s.substr(0, 3 * components - 2) + " }"));
+    });
+    EXPECT_EQ(checked, 32);
 }
 
 class RecordedImage : public Test::ContextFixture {

@@ -86,6 +86,9 @@ TEST_F(WGLRecording, WritesEachCallAndHandsItOn)
         EXPECT_EQ(takeText(), expected);
         ASSERT_EQ(below.names(), std::vector<std::string>{name});
         EXPECT_EQ(below.calls[0].file + ":" + std::to_string(below.calls[0].line), "draw.cpp:12");
+
+        call(below);
+        EXPECT_EQ(below.calls[0].arguments, below.calls[1].arguments) << name;
     }
     EXPECT_EQ(binary.str(), "");
 
