@@ -2,6 +2,8 @@
 
 #include "qor/qor_ogl/extensionator/recording/BlockWriter.h"
 
+// The operations are generated from the catalog, by tools/generate/emitters/recorder.py.
+
 namespace QOR::OGL {
 
 OpenGLRekorder::OpenGLRekorder(std::ostream& text, std::ostream& binary, OpenGLInterceptor* next,

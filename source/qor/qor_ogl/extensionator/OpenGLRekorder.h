@@ -30,6 +30,8 @@ public:
     /// @param binary should be empty and in binary mode: blocks name their data by its position in it.
     /// @param emitComments whether each replayed call is followed by its caller's file and line.
     OpenGLRekorder(std::ostream& text, std::ostream& binary, OpenGLInterceptor* next, bool emitComments);
+
+    /// Leaves the streams, unflushed, and the next interceptor alone.
     ~OpenGLRekorder() override;
 
     /// The stream of the replay source; never null.

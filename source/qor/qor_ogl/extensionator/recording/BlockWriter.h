@@ -20,8 +20,8 @@ public:
     /// `binaryOffset` counts the bytes written to `binary`.
     BlockWriter(const StatementWriter& statement, std::ostream& binary, std::uint64_t& binaryOffset);
 
-    // Data that goes into records, which the block reads back.
-
+    /// @name Data that goes into records, which the block reads back
+    /// @{
     void nameList(GLsizei n, const GLuint* names);
     void drawBuffers(GLsizei n, const GLenum* buffers);
     void loadMatrix(const GLfloat* matrix);
@@ -37,16 +37,18 @@ public:
     void texSubImage(Enumerant target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height,
                      Enumerant format, Enumerant type, const void* pixels);
     void shaderSource(Argument shader, GLsizei count, const GLchar* const* strings, const GLint* lengths);
+    /// @}
 
-    // Short vectors, which stand in the text.
-
+    /// @name Short vectors, which stand in the text
+    /// @{
     void vertex(int components, const GLfloat* values);
     void texCoord(int components, Enumerant target, const GLfloat* values);
     void texCoord(int components, Enumerant target, const GLint* values);
     void texParameter(Enumerant target, Enumerant pname, const GLfloat* values);
+    /// @}
 
-    // Outputs, for which the block declares buffers of its own.
-
+    /// @name Outputs, for which the block declares buffers of its own
+    /// @{
     void newTextures(GLsizei n, GLuint*);
     void newQueries(GLsizei n, GLuint*);
     void newFramebuffers(GLsizei n, GLuint*);
@@ -65,6 +67,7 @@ public:
     void objectInfoLog(Handle object, GLsizei maxLength, const GLsizei* length, GLcharARB*);
     void activeUniform(Handle program, GLuint index, GLsizei maxLength, GLsizei*, GLint*, GLenum*,
                        GLcharARB*);
+    /// @}
 
 private:
     /// What a line of a block is made of; written with nothing in between.

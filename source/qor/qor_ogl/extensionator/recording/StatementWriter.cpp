@@ -52,12 +52,12 @@ std::ostream& operator<<(std::ostream& out, TypedAddress typed)
     return out << '(' << typed.type << ")0x" << typed.address;
 }
 
-void Argument::write(std::ostream& out, float value)
+void Argument::Write(std::ostream& out, float value)
 {
     writeNumber(out, value, "float");
 }
 
-void Argument::write(std::ostream& out, double value)
+void Argument::Write(std::ostream& out, double value)
 {
     writeNumber(out, value, "double");
 }

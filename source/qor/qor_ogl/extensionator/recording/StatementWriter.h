@@ -29,7 +29,7 @@ std::ostream& operator<<(std::ostream& out, TypedAddress typed);
 class Argument {
 public:
     template <typename Value>
-    Argument(const Value& value) : value_(&value), write_(&writeAs<Value>)
+    Argument(const Value& value) : value_(&value), write_(&WriteAs<Value>)
     {}
 
     friend std::ostream& operator<<(std::ostream& out, const Argument& argument)
@@ -40,22 +40,22 @@ public:
 
 private:
     template <typename Value>
-    static void writeAs(std::ostream& out, const void* value)
+    static void WriteAs(std::ostream& out, const void* value)
     {
-        write(out, *static_cast<const Value*>(value));
+        Write(out, *static_cast<const Value*>(value));
     }
 
     template <typename Value>
-    static void write(std::ostream& out, const Value& value)
+    static void Write(std::ostream& out, const Value& value)
     {
         out << value;
     }
 
     // A stream takes bytes for characters, and its "inf" and "nan" do not compile.
-    static void write(std::ostream& out, signed char value) { out << int{value}; }
-    static void write(std::ostream& out, unsigned char value) { out << int{value}; }
-    static void write(std::ostream& out, float value);
-    static void write(std::ostream& out, double value);
+    static void Write(std::ostream& out, signed char value) { out << int{value}; }
+    static void Write(std::ostream& out, unsigned char value) { out << int{value}; }
+    static void Write(std::ostream& out, float value);
+    static void Write(std::ostream& out, double value);
 
     const void* value_;
     void (*write_)(std::ostream&, const void*);

@@ -31,6 +31,8 @@ public:
     /// @param emitComments whether each replayed call is followed by its caller's file and line.
     WGLRekorder(std::ostream& text, std::ostream& binary, HDC applicationDC, WGLInterceptor* next,
                 bool emitComments);
+
+    /// Leaves the streams, unflushed, and the next interceptor alone.
     ~WGLRekorder() override;
 
 #include "qor/qor_ogl/extensionator/wgl/WGLOverrides.inc"
