@@ -1,6 +1,7 @@
 #include "qor_ocl/Fixtures.h"
 #include "support/Hooks.h"
 
+#include <cstdio>
 #include <filesystem>
 
 namespace QOR::Test {
@@ -8,6 +9,7 @@ namespace {
 
 using namespace OCL;
 using namespace OCL::Enum;
+namespace fs = std::filesystem;
 
 TEST(OpenCLLibrary, IsSwitchedOnAndOffOnce)
 {
@@ -35,7 +37,6 @@ TEST(OpenCLLibrary, IsSwitchedOnAndOffOnce)
 
 TEST(OpenCLLibrary, LoadsFromExactlyTheDirectoryGiven)
 {
-    namespace fs = std::filesystem;
     FakeOpenCL fake;
     const fs::path start = fs::current_path();
     fs::current_path(fake.directory());
@@ -57,6 +58,23 @@ TEST(OpenCLLibrary, LoadsFromExactlyTheDirectoryGiven)
                   available ? "(nothing thrown)" : "openCLLibraryHandle");
     }
     fs::current_path(start);
+}
+
+TEST(OpenCLLibrary, DirectoryIsTextInTheCodePage)
+{
+    const FakeOpenCL fake;
+    const std::string parent = fake.directory() + "-copy";
+    fs::remove_all(parent);
+    fs::create_directories(parent + "/plain");
+    fs::copy_file(fake.directory() + "/OpenCL.dll", parent + "/plain/OpenCL.dll");
+
+    // The C library takes names in the code page too. Widened byte by byte, this would be another name.
+    const std::string accented = parent + "/\xC2\x80";
+    ASSERT_EQ(std::rename((parent + "/plain").c_str(), accented.c_str()), 0);
+    HMODULE module = System::loadModule(accented, "OpenCL.dll");
+    ASSERT_NE(module, nullptr);
+    FreeLibrary(module);
+    fs::remove_all(parent);
 }
 
 TEST(OpenCLLibrary, RefusesARuntimeThatLacksAnEntryPoint)

@@ -38,6 +38,7 @@ template <typename T, typename Object, typename Query>
 T infoOf(const Object& object, Query query)
 {
     T value{};
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): T may be a handle
     object.getInfo(query, sizeof(T), &value, nullptr);
     return value;
 }

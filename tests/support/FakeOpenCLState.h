@@ -74,6 +74,7 @@ std::string call(const char* function, const Arguments&... arguments)
 template <typename T>
 std::string bytesOf(const T& value)
 {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): T may be a handle
     return {reinterpret_cast<const char*>(&value), sizeof(T)};
 }
 

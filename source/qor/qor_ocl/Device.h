@@ -45,6 +45,7 @@ public:
                         "property_typename == type_name");
 
         T value{};
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): T may be a handle
         getInfoImpl(property, sizeof(T), &value, nullptr);
         return value;
     }

@@ -13,6 +13,7 @@ template <typename T>
 T eventInfo(cl_event event, cl_event_info query)
 {
     T value{};
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): T may be a handle
     QOR_OCL_CHECK(runtime().clGetEventInfo(event, query, sizeof(T), &value, nullptr));
     return value;
 }

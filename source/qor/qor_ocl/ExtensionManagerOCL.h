@@ -34,8 +34,8 @@ enum Extension : int {
 /// Holds the entry points of the loaded runtime. The one manager exists while the Library is initialized.
 ///
 /// The OpenCL 1.0 group, which includes OpenGL sharing, is always complete. The 1.1 group is loaded if the
-/// first platform reports 1.1 or later, and an extension's group when the host calls initializeCL(). Nothing
-/// is locked.
+/// first platform reports 1.1 or later, and an extension's group when the host calls initializeCL().
+/// No operation takes a lock.
 class QOR_API ExtensionManager {
 public:
     ~ExtensionManager();
@@ -49,8 +49,7 @@ public:
     /// Deletes the manager, if there is one. Library::terminate() does this for the host.
     static void destroy();
 
-    /// The entry points, for calls that the layer's classes do not offer. Valid until the layer is
-    /// terminated.
+    /// The entry points, for calls that the layer's classes do not offer. Valid until Library::terminate().
     const FunctionTable& table() const
     {
         QOR_ASSERT_TEXT(table_ != nullptr, "table_ != 0");

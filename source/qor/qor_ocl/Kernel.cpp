@@ -9,6 +9,7 @@ namespace {
 template <typename T>
 void setValue(cl_kernel kernel, unsigned int index, const T& value)
 {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): T may be a handle
     QOR_OCL_CHECK(internal::runtime().clSetKernelArg(kernel, index, sizeof(T), &value));
 }
 

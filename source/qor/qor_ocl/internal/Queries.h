@@ -16,10 +16,13 @@ namespace QOR::OCL::internal {
 template <typename T, typename Query>
 std::vector<T> queryList(Query query)
 {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): T may be a handle
+    constexpr std::size_t kElementSize = sizeof(T);
+
     std::size_t size = 0;
     query(std::size_t{0}, nullptr, &size);
-    std::vector<T> values(size / sizeof(T));
-    query(values.size() * sizeof(T), values.data(), nullptr);
+    std::vector<T> values(size / kElementSize);
+    query(values.size() * kElementSize, values.data(), nullptr);
     return values;
 }
 
