@@ -42,8 +42,7 @@ private:
     HDC displayContext_ = nullptr;
 };
 
-/// An OpenCL context: some devices of one platform. Queues, memory objects, samplers and programs are made on
-/// one.
+/// Some devices of one platform, on which queues, memory objects, samplers and programs are made.
 class QOR_API Context : public OpenCLObjectWrapper<cl_context> {
 public:
     /// Through which the runtime reports errors for as long as the context lives.

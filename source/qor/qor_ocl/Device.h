@@ -33,13 +33,11 @@ public:
     explicit Device(cl_device_id device);
 
     /// The value of a property. T is the type that OpenCL gives it, and Range<3> for MAX_WORK_ITEM_SIZES.
-    /// @throws InternalException, before the runtime is asked, if T is another type or the property is a
-    /// text.
+    /// @throws InternalException, without asking the runtime, for another type and for a text.
     template <typename T>
     T getInfo(Enum::DeviceProperty property) const
     {
-        // The tag of char* marks the texts; asking for one by that type would take its letters for an
-        // address.
+        // The tag of char* marks the texts, whose letters must not be taken for an address.
         constexpr bool kIsText = std::is_same_v<std::remove_cv_t<T>, char*>;
         QOR_ASSERT_TEXT(!kIsText && Enum::GetPropertyTypeName(property) == Enum::GetTypeName<T>(),
                         "property_typename == type_name");

@@ -54,8 +54,7 @@ namespace QOR::OCL {
 
 /// The runtime's 89 entry points, each in a field of its own name and type.
 ///
-/// A field is null until its group is loaded, and stays null if the runtime lacks the function; see
-/// ExtensionManager.
+/// A field is null until the ExtensionManager loads its group, and stays null if the runtime lacks it.
 struct FunctionTable {
 #define QOR_OCL_FIELD(name) decltype(&::name) name = nullptr;
     QOR_OCL_VERSION_1_0_FUNCTIONS(QOR_OCL_FIELD)

@@ -12,8 +12,8 @@ namespace QOR::OCL {
 class Buffer;
 class Image2D;
 
-/// One kernel function of a built Program, with its arguments, which all copies share. A CommandQueue runs
-/// it.
+/// One kernel function of a built Program, with its arguments, which all copies share.
+/// A CommandQueue runs it.
 class QOR_API Kernel : public OpenCLObjectWrapper<cl_kernel> {
 public:
     /// Sets an argument to a copy of the `size` bytes at `data` (clSetKernelArg).

@@ -34,8 +34,7 @@ public:
     /// Whether the layer is on. Takes no lock.
     static bool isInitialized();
 
-    /// Whether `directory` holds a runtime with at least one platform; an empty text means the system
-    /// directory.
+    /// Whether `directory` (empty for the system directory) holds a runtime with at least one platform.
     ///
     /// Whatever the answer, the next initialize() loads from that directory. The text is in the system's code
     /// page and may be relative. Never throws, and must not overlap with another thread's initialize().

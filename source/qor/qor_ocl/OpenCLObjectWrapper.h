@@ -49,8 +49,7 @@ template <> struct HandleTraits<cl_event>
 ///
 /// Copies share the runtime's object, which lives until the last is gone. Platforms and devices are not
 /// counted. Copying, assigning and destroying never throw; after Library::terminate() they make no call, so a
-/// wrapper that is left over can still be destroyed, but that must happen before the layer is initialized
-/// again.
+/// wrapper that is left over can still be destroyed, as long as the layer is not initialized again first.
 template <typename T>
 class OpenCLObjectWrapper {
 public:

@@ -2,8 +2,7 @@
 
 #include "qor/platform/Platform.h"
 
-// <windows.h> has a macro of this name, for colour profiles. Having been included, it will not define it
-// again.
+// <windows.h> has a macro of this name for colour profiles. Its include guard keeps it from coming back.
 #undef PROFILE_EMBEDDED
 
 namespace QOR::OCL::Enum {
