@@ -11,7 +11,9 @@
 #include "qor/platform/linux/Windows.h"
 #endif
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace QOR::System {
 
@@ -30,6 +32,15 @@ To functionCast(From function)
 {
     // The one function type that converts to and from all others without a warning.
     return reinterpret_cast<To>(reinterpret_cast<void (*)()>(function));
+}
+
+/// The text in a field of a system record, such as DISPLAY_DEVICEA::DeviceID. It may fill the field without
+/// a terminator.
+template <std::size_t Size>
+std::string_view fieldText(const char (&field)[Size])
+{
+    const std::string_view whole(field, Size);
+    return whole.substr(0, whole.find('\0'));
 }
 
 } // namespace QOR::System

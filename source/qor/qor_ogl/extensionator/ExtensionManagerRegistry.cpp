@@ -14,9 +14,8 @@
 #include <tbb/cache_aligned_allocator.h>
 #include <tbb/concurrent_hash_map.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
+#include <string>
 
 namespace QOR::OGL {
 namespace {
@@ -46,9 +45,7 @@ DeviceRegistry sDeviceRegistry;
 
 std::string keyOf(const DISPLAY_DEVICEA& device)
 {
-    // A record from the host may fill the field without a terminator.
-    const char* id = device.DeviceID;
-    return {id, std::find(id, std::end(device.DeviceID), '\0')};
+    return std::string(System::fieldText(device.DeviceID));
 }
 
 } // namespace

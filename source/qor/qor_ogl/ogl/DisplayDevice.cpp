@@ -11,13 +11,6 @@
 namespace QOR::OGL {
 namespace {
 
-/// A record from the host may fill a field without a terminator.
-template <std::size_t Size>
-std::string_view textOf(const char (&field)[Size])
-{
-    return {field, static_cast<std::size_t>(std::find(field, field + Size, '\0') - field)};
-}
-
 DISPLAY_DEVICEA blankDevice()
 {
     DISPLAY_DEVICEA device{};
@@ -58,7 +51,7 @@ DISPLAY_DEVICEA primaryDisplay()
 
 std::string Context::deviceName() const
 {
-    return std::string(textOf(displayDevice_.DeviceName));
+    return std::string(System::fieldText(displayDevice_.DeviceName));
 }
 
 std::size_t Context::NumDisplayDevice()
@@ -99,7 +92,7 @@ DISPLAY_DEVICEA Context::DisplayDeviceFromWindow(HWND const& window)
     GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
 
     for (const DISPLAY_DEVICEA& device : allDevices()) {
-        if (textOf(device.DeviceName) == textOf(monitor.szDevice))
+        if (System::fieldText(device.DeviceName) == System::fieldText(monitor.szDevice))
             return device;
     }
     return primaryDisplay();
@@ -109,8 +102,8 @@ bool Context::ShareDevice(const DISPLAY_DEVICEA& a, const DISPLAY_DEVICEA& b)
 {
     // The keys of an adapter's outputs differ only in the output's number, which ends them.
     constexpr std::size_t kNumberLength = 4;
-    const std::string_view keyA = textOf(a.DeviceKey);
-    const std::string_view keyB = textOf(b.DeviceKey);
+    const std::string_view keyA = System::fieldText(a.DeviceKey);
+    const std::string_view keyB = System::fieldText(b.DeviceKey);
     const std::size_t compared = keyA.size() >= kNumberLength ? keyA.size() - kNumberLength : keyA.size();
     return keyA.size() == keyB.size() && keyA.substr(0, compared) == keyB.substr(0, compared);
 }

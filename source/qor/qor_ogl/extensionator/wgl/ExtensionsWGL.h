@@ -37,8 +37,7 @@ PROC lookUpWGL(const char* name);
 template <class Function>
 bool loadWGL(Function& pointer, const char* name)
 {
-    // By way of void (*)(), which compilers accept as the pointer to any function.
-    pointer = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(lookUpWGL(name)));
+    pointer = System::functionCast<Function>(lookUpWGL(name));
     return pointer != nullptr;
 }
 
