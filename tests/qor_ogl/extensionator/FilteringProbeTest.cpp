@@ -1,3 +1,4 @@
+#include "qor/qor_ogl/ExceptionOGL.h"
 #include "qor_ogl/ogl/ObjectSupport.h"
 #include "support/ExtensionManagerAccess.h"
 #include "support/WGLPassThrough.h"
@@ -59,6 +60,14 @@ TEST_F(FilteringProbe, AFailureIsFalseForGoodAndLeavesNothingBehind)
     EXPECT_EQ(chain.count("glDeleteFramebuffersEXT"), 1);
     EXPECT_EQ(wglChain.count("DeleteContext"), 1);
     EXPECT_EQ(Context::CurrentContext(), context.renderContext());
+}
+
+TEST_F(FilteringProbe, AFailureBetweenBeginAndEndLeavesErrorsChecked)
+{
+    PassThrough chain;
+    chain.failOnce("glVertex2f");
+    EXPECT_FALSE(manager.supportsFloatFiltering());
+    EXPECT_THROW(QOR_GL_CALL(LineWidth, -1), ExceptionOGL);
 }
 
 TEST_F(FilteringProbe, DoesNotRunWithoutTheExtensionsThatItWaitsFor)

@@ -2,6 +2,7 @@
 
 #include "qor/qor_ogl/extensionator/ExtensionManagerOGL.h"
 
+#include "qor/core/utility/ScopeExit.h"
 #include "qor/qor_ogl/extensionator/OpenGLInterceptor.h"
 #include "qor/qor_ogl/ogl/ContextOffscreen.h"
 #include "qor/qor_ogl/ogl/ContextWrapped.h"
@@ -33,6 +34,20 @@ struct Pixel {
     GLubyte blue;
 };
 
+/// Draws one white quad, with `drawCorner` called for each corner of the unit square.
+template <class DrawCorner>
+void drawQuad(DrawCorner drawCorner)
+{
+    QOR_GL_CALL(Begin, GL_QUADS);
+    // A bracket left open would silence the error checker, on every thread and for good.
+    ScopeExit closeOnFailure([] { QOR_GL_CALL(End); });
+    QOR_GL_CALL(Color4f, 1, 1, 1, 1);
+    for (const Corner& corner : kUnitSquare)
+        drawCorner(corner);
+    closeOnFailure.dismiss();
+    QOR_GL_CALL(End);
+}
+
 /// Makes the left half of the attached texture white and its right half black.
 void drawEdge()
 {
@@ -42,11 +57,7 @@ void drawEdge()
     QOR_GL_CALL(Viewport, 0, 0, kEdgeSize, kEdgeSize);
     QOR_GL_CALL(ClearColor, 0, 0, 0, 0);
     QOR_GL_CALL(Clear, GL_COLOR_BUFFER_BIT);
-    QOR_GL_CALL(Begin, GL_QUADS);
-    QOR_GL_CALL(Color4f, 1, 1, 1, 1);
-    for (const Corner& corner : kUnitSquare)
-        QOR_GL_CALL(Vertex2f, corner.x / 2, corner.y);
-    QOR_GL_CALL(End);
+    drawQuad([](const Corner& corner) { QOR_GL_CALL(Vertex2f, corner.x / 2, corner.y); });
 }
 
 /// Draws `edge`, linearly filtered, over all of the attached texture, and leaves texturing enabled.
@@ -58,13 +69,10 @@ void drawMagnified(Texture2D& edge, const TextureUnit& unit)
     unit.bind(&edge);
     unit.enable2D();
     edge.setFilter(Texture::FILTER_LINEAR, Texture::FILTER_LINEAR);
-    QOR_GL_CALL(Begin, GL_QUADS);
-    QOR_GL_CALL(Color4f, 1, 1, 1, 1);
-    for (const Corner& corner : kUnitSquare) {
+    drawQuad([](const Corner& corner) {
         QOR_GL_CALL(TexCoord2f, corner.x, corner.y);
         QOR_GL_CALL(Vertex2f, corner.x, corner.y);
-    }
-    QOR_GL_CALL(End);
+    });
 }
 
 bool firstRowHasGrey(const Texture2D& magnified)
