@@ -1,4 +1,5 @@
 #include "qor/qor_ogl/extensionator/ExtensionManagerOGL.h"
+#include "qor/qor_ogl/extensionator/FunctionTable.h"
 #include "qor/qor_ogl/extensionator/OpenGLErrorChecker.h"
 #include "support/ContextFixture.h"
 #include "support/Hooks.h"
@@ -70,6 +71,8 @@ TEST_F(Registry, AnswersUnknownHandlesWithAManagerThatSupportsNothing)
     EXPECT_EQ(ExtensionManager::Instance(noContext), nullManager());
     EXPECT_TRUE(nullManager()->supportedExtensions().empty());
     EXPECT_FALSE(nullManager()->supportsNonPowerOfTwoTextures());
+    EXPECT_FALSE(nullManager()->initialize(GL_VERSION_2_0));
+    EXPECT_EQ(nullManager()->table()[Slot::kCreateProgram], nullptr);
 
     Library::Terminate();
     const char* message = "OGL Library must be initialized to use Instance()";

@@ -35,7 +35,8 @@ OpenGLExtension ExtensionManager::nameToEnumGL(const char* name)
 
 bool ExtensionManager::initializeGL(OpenGLExtension id)
 {
-    if (id >= std::size(kExtensions))
+    // The null manager answers for every unknown context, and for none: its slots must stay empty.
+    if (id >= std::size(kExtensions) || isNullManager())
         return false;
 
     const Extension& extension = kExtensions[id];

@@ -212,7 +212,8 @@ public:
     /// Loads a version, an OpenGL extension or a WGL extension.
     bool initialize(OpenGLExtension id);
 
-    /// Loads a version or an OpenGL extension; false for any other identifier.
+    /// Loads a version or an OpenGL extension; false for any other identifier, and on the manager that
+    /// supports nothing.
     bool initializeGL(OpenGLExtension id);
 
     // initializeGL() for one identifier each: init_GL_VERSION_1_2(), init_GL_EXT_framebuffer_object(), ...
