@@ -1,7 +1,9 @@
 #include "qor/qor_ogl/extensionator/OpenGLErrorChecker.h"
 
 #include "qor/qor_ogl/ExceptionOGL.h"
+#include "qor/qor_ogl/extensionator/wgl/ExtensionsWGL.h"
 #include "support/ContextFixture.h"
+#include "support/CountedNew.h"
 #include "support/FakeDriver.h"
 #include "support/Hooks.h"
 #include "support/Sweep.h"
@@ -10,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <type_traits>
 #include <utility>
 
 namespace QOR::Test {
@@ -21,6 +24,20 @@ using testing::HasSubstr;
 
 /// Not a capability, a target, a primitive or a kind of shader.
 constexpr GLenum kBadEnum = GL_NICEST;
+
+/// The driver's function that an operation stands for.
+template <class Result, class... Parameters>
+auto functionOf(Result (OpenGLInterceptor::*)(const char*, unsigned int, Parameters...))
+    -> Result(APIENTRY*)(Parameters...);
+
+template <auto Operation, class Function>
+constexpr bool kStandsFor = std::is_same_v<decltype(functionOf(Operation)), Function>;
+
+// Another form of these would lose data. No driver at hand has them, and the fake one follows the catalog.
+static_assert(kStandsFor<&OpenGLInterceptor::cgmVDPAUIsSurfaceNV, PFNGLVDPAUISSURFACENVPROC>);
+static_assert(kStandsFor<&OpenGLInterceptor::cgmColor3hvNV, PFNGLCOLOR3HVNVPROC>);
+static_assert(kStandsFor<&OpenGLInterceptor::cgmVertexAttribs4hvNV, PFNGLVERTEXATTRIBS4HVNVPROC>);
+static_assert(std::is_invocable_v<decltype(_wcgmQuerySwapGroupNV), HDC, GLuint*, GLuint*>);
 
 class ErrorChecker : public ContextFixture {
 protected:
@@ -119,11 +136,16 @@ TEST_F(ErrorChecker, NamesTheEntryPointThatItCannotCall)
 
 TEST_F(ErrorChecker, AsksForTheContextOnEachTableCallAndAllocatesNothing)
 {
+    const auto calls = [&] {
+        checker.cgmIsTexture("", 1, 0);
+        checker.cgmIsBuffer("", 2, 0);
+        checker.cgmIsBuffer("", 3, 0);
+    };
+    EXPECT_EQ(allocationsOf(calls), 0u);
+
     WGLPassThrough wgl;
     Hooks hooks;
-    checker.cgmFlush("", 1);
-    checker.cgmIsBuffer("", 2, 0);
-    checker.cgmIsBuffer("", 3, 0);
+    calls();
     EXPECT_THAT(wgl.names(), ElementsAre("GetCurrentContext", "GetCurrentContext"));
     EXPECT_TRUE(hooks.allocations().empty());
 }

@@ -2,6 +2,7 @@
 
 #include "qor/qor_ogl/extensionator/wgl/WGLInterceptor.h"
 
+#include <iterator>
 #include <string_view>
 
 namespace QOR::OGL {
@@ -16,6 +17,9 @@ struct Extension {
 constexpr Extension kExtensions[] = {
 #include "qor/qor_ogl/extensionator/wgl/ExtensionRowsWGL.inc"
 };
+
+static_assert(kExtensions[std::size(kExtensions) - 1].id < OPENGL_EXTENSION_UNKNOWN,
+              "The catalog has outgrown the identifiers");
 
 } // namespace
 
