@@ -118,7 +118,7 @@ TEST_F(Detection, FindsWhatTheDriverReports)
     ASSERT_GT(names.size(), reported);
     for (GLuint i = 0; i < reported; ++i)
         EXPECT_EQ(names[i], reinterpret_cast<const char*>(QOR_GL_CALL(GetStringi, GL_EXTENSIONS, i)));
-    for (size_t i = reported; i < names.size(); ++i)
+    for (std::size_t i = reported; i < names.size(); ++i)
         EXPECT_TRUE(manager.isSupported(nameToEnumWGL(names[i].c_str()))) << names[i];
 
     for (const OpenGLExtension id :

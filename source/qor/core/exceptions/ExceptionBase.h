@@ -29,6 +29,7 @@ public:
     virtual void write(std::ostream& os) const;
 
 protected:
+    /// Replaces what what() answers; `name` must not be null.
     void setName(const char* name);
 
 private:

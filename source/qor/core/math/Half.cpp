@@ -82,7 +82,7 @@ half half::round(unsigned int n) const
         return *this;
     const unsigned int unit = 1u << (kHalfMantissaBits - n);
     const unsigned int rounded = (magnitude() + unit / 2) & ~(unit - 1);
-    return fromBits(rounded < kExponent ? (bits_ & kSign) | rounded : bits_ & ~(unit - 1));
+    return FromBits(rounded < kExponent ? (bits_ & kSign) | rounded : bits_ & ~(unit - 1));
 }
 
 short half::convert(int i)

@@ -21,6 +21,7 @@ public:
 
     /// Leaves the value unset.
     half() = default;
+    /// The nearest half; see above.
     half(float f);
     half& operator=(float f) { return *this = half(f); }
 
@@ -32,8 +33,11 @@ public:
     half round(unsigned int n) const;
 
     /// Inverts the sign bit, also of a zero or a NaN.
-    half operator-() const { return fromBits(bits_ ^ kSign); }
+    half operator-() const { return FromBits(bits_ ^ kSign); }
 
+    /// @name Arithmetic
+    /// Computes once in float and converts the result back.
+    /// @{
     half& operator+=(half h) { return *this += float(h); }
     half& operator-=(half h) { return *this -= float(h); }
     half& operator*=(half h) { return *this *= float(h); }
@@ -42,7 +46,11 @@ public:
     half& operator-=(float f) { return *this = float(*this) - f; }
     half& operator*=(float f) { return *this = float(*this) * f; }
     half& operator/=(float f) { return *this = float(*this) / f; }
+    /// @}
 
+    /// @name Classification
+    /// A half is exactly one of zero, denormalized, normalized, infinite and NaN; the first three are finite.
+    /// @{
     bool isFinite() const { return magnitude() < kExponent; }
     bool isNormalized() const { return isFinite() && magnitude() > kMantissa; }
     bool isDenormalized() const { return !isZero() && magnitude() <= kMantissa; }
@@ -51,12 +59,14 @@ public:
     bool isInfinity() const { return magnitude() == kExponent; }
     /// Whether the sign bit is set, also for a zero or a NaN.
     bool isNegative() const { return (bits_ & kSign) != 0; }
+    /// @}
 
-    static half posInf() { return fromBits(kExponent); }
-    static half negInf() { return fromBits(kSign | kExponent); }
+    /// The infinities.
+    static half posInf() { return FromBits(kExponent); }
+    static half negInf() { return FromBits(kSign | kExponent); }
     /// A quiet and a signalling NaN.
-    static half qNan() { return fromBits(kExponent | kMantissa); }
-    static half sNan() { return fromBits(kExponent | kMantissa >> 1); }
+    static half qNan() { return FromBits(kExponent | kMantissa); }
+    static half sNan() { return FromBits(kExponent | kMantissa >> 1); }
 
     /// The bit pattern: a sign, five bits of exponent and ten of mantissa.
     unsigned short bits() const { return bits_; }
@@ -65,7 +75,7 @@ public:
 private:
     enum Field : unsigned int { kSign = 0x8000, kExponent = 0x7c00, kMantissa = 0x03ff };
 
-    static half fromBits(unsigned int b)
+    static half FromBits(unsigned int b)
     {
         half h;
         h.bits_ = static_cast<unsigned short>(b);

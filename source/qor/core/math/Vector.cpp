@@ -15,8 +15,9 @@ static_assert(kArePacked<float2, float3, float4, int2, int3, int4, size2>);
 template <typename V>
 float sumOfProducts(const V& a, const V& b)
 {
+    const V products = a * b;
     float sum = 0;
-    for (const float product : a* b)
+    for (const float product : products)
         sum += product;
     return sum;
 }

@@ -6,6 +6,9 @@
 // OpenCL. All have [], begin(), end(), ==, !=, a lexicographic <, stream output, and component-wise +, * and
 // /. The float and int vectors add -, the int and size vectors %, and the float vectors size(), min(), max()
 // and a scalar factor; see VectorBase.h. Integers wrap around. Nothing is checked: neither index nor divisor.
+//
+// The operators are inline, so a host that lets its compiler fuse products and sums gets them fused here too.
+// The functions at the end of this file give the same bits everywhere.
 
 #include "qor/Export.h"
 #include "qor/core/math/VectorBase.h"
@@ -14,6 +17,7 @@
 
 namespace QOR {
 
+/// Two floats, such as a point in the plane.
 struct QOR_API float2 : QOR_private::FloatVector<float2, 2> {
     static const std::size_t dimension = 2;
     float x = 0, y = 0;
@@ -23,6 +27,7 @@ struct QOR_API float2 : QOR_private::FloatVector<float2, 2> {
     float2(float x0, float y0) : x(x0), y(y0) {}
 };
 
+/// Three floats, such as a normal.
 struct QOR_API float3 : QOR_private::FloatVector<float3, 3> {
     static const std::size_t dimension = 3;
     float x = 0, y = 0, z = 0;
@@ -32,6 +37,7 @@ struct QOR_API float3 : QOR_private::FloatVector<float3, 3> {
     float3(float x0, float y0, float z0) : x(x0), y(y0), z(z0) {}
 };
 
+/// Four floats, such as a colour or a homogeneous point; aligned like one float.
 struct QOR_API float4 : QOR_private::FloatVector<float4, 4> {
     static const std::size_t dimension = 4;
     float x = 0, y = 0, z = 0, w = 0;
@@ -41,6 +47,7 @@ struct QOR_API float4 : QOR_private::FloatVector<float4, 4> {
     float4(float x0, float y0, float z0, float w0) : x(x0), y(y0), z(z0), w(w0) {}
 };
 
+/// Two ints, such as a pixel's position.
 struct QOR_API int2 : QOR_private::SignedVector<int2, 2> {
     static const std::size_t dimension = 2;
     int x = 0, y = 0;
@@ -50,6 +57,7 @@ struct QOR_API int2 : QOR_private::SignedVector<int2, 2> {
     int2(int x0, int y0) : x(x0), y(y0) {}
 };
 
+/// Three ints.
 struct QOR_API int3 : QOR_private::SignedVector<int3, 3> {
     static const std::size_t dimension = 3;
     int x = 0, y = 0, z = 0;
@@ -59,6 +67,7 @@ struct QOR_API int3 : QOR_private::SignedVector<int3, 3> {
     int3(int x0, int y0, int z0) : x(x0), y(y0), z(z0) {}
 };
 
+/// Four ints.
 struct QOR_API int4 : QOR_private::SignedVector<int4, 4> {
     static const std::size_t dimension = 4;
     int x = 0, y = 0, z = 0, w = 0;
@@ -68,6 +77,7 @@ struct QOR_API int4 : QOR_private::SignedVector<int4, 4> {
     int4(int x0, int y0, int z0, int w0) : x(x0), y(y0), z(z0), w(w0) {}
 };
 
+/// A width and a height.
 struct QOR_API size2 : QOR_private::IntegerVector<size2, std::size_t, 2> {
     static const std::size_t dimension = 2;
     std::size_t x = 0, y = 0;

@@ -10,12 +10,14 @@ namespace QOR {
 template <typename T>
 class ScopedPtr {
 public:
+    /// Takes the object over.
     explicit ScopedPtr(T* pointer = nullptr) : pointer_(pointer) {}
     ~ScopedPtr() { QOR_DELETE(pointer_); }
 
     ScopedPtr(const ScopedPtr&) = delete;
     ScopedPtr& operator=(const ScopedPtr&) = delete;
 
+    /// The object, which stays owned; null if there is none.
     T* get() const { return pointer_; }
     T* operator->() const { return pointer_; }
     T& operator*() const { return *pointer_; }

@@ -91,7 +91,7 @@ const CoreVersion kCoreVersions[] = {
     {{1, 2, GL_VERSION_1_2}, {}},
 };
 
-constexpr size_t kNone = std::string::npos;
+constexpr std::size_t kNone = std::string::npos;
 
 /// A driver answers null for a text that it does not have.
 std::string textOf(const char* answer)
@@ -111,10 +111,10 @@ bool contains(std::string_view text, std::string_view part)
 
 bool containsWord(std::string_view text, std::string_view word)
 {
-    const auto isInWord = [&](size_t i) {
+    const auto isInWord = [&](std::size_t i) {
         return i < text.size() && std::isalnum(static_cast<unsigned char>(text[i]));
     };
-    for (size_t at = text.find(word); at != kNone; at = text.find(word, at + 1)) {
+    for (std::size_t at = text.find(word); at != kNone; at = text.find(word, at + 1)) {
         if ((at == 0 || !isInWord(at - 1)) && !isInWord(at + word.size()))
             return true;
     }
@@ -281,11 +281,11 @@ void ExtensionManager::TokenizeVersionString(const std::string& text, unsigned i
     std::stringstream numbers;
     numbers.imbue(std::locale::classic());
 
-    const size_t point = text.find('.');
+    const std::size_t point = text.find('.');
     readNumber(numbers, text.substr(0, point), major);
 
-    size_t begin = point == kNone ? 0 : point + 1;
-    size_t end = text.find_first_of(" .", begin);
+    std::size_t begin = point == kNone ? 0 : point + 1;
+    std::size_t end = text.find_first_of(" .", begin);
     readNumber(numbers, text.substr(begin, end - begin), minor);
 
     if (end != kNone && text[end] == '.') {

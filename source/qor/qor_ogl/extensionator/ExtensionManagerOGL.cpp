@@ -69,7 +69,7 @@ unsigned int ExtensionManager::releaseVersion() const
 
 const FunctionTable& ExtensionManager::table() const
 {
-    QOR_ASSERT_TEXT(tableExt_ != nullptr, "tableExt_.get() != 0");
+    QOR_ASSERT_TEXT(tableExt_, "tableExt_.get() != 0");
     return *tableExt_;
 }
 

@@ -58,6 +58,7 @@ public:
     /// Puts options in force for a scope, and at its end those that were in force when it began.
     class QOR_API ScopedInitOptions {
     public:
+        /// Saves the options in force and sets these in their place.
         explicit ScopedInitOptions(const InitOptions& options);
         ScopedInitOptions(const ScopedInitOptions&) = default;
         ScopedInitOptions& operator=(const ScopedInitOptions&) = default;
@@ -249,6 +250,7 @@ private:
         return this == sCachedNullExtMgrInstance_.load(std::memory_order_relaxed);
     }
 
+    /// The device's wglCreateContextAttribsARB, or null.
     CreateContextAttribsFunction getWglCreateContextAttribsPtr() const
     {
         return wglCreateContextAttribs_;

@@ -25,15 +25,15 @@ namespace {
 // different cache lines: hence a hash that scatters neighbouring handles, many buckets, and cache-aligned
 // entries.
 struct HandleHash {
-    static size_t hash(HGLRC handle)
+    static std::size_t hash(HGLRC handle)
     {
         constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
-        return static_cast<size_t>(reinterpret_cast<std::uintptr_t>(handle) * kGoldenRatio >> 32);
+        return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(handle) * kGoldenRatio >> 32);
     }
     static bool equal(HGLRC left, HGLRC right) { return left == right; }
 };
 
-constexpr size_t kContextBuckets = 4096;
+constexpr std::size_t kContextBuckets = 4096;
 
 using ContextRegistry =
     tbb::concurrent_hash_map<HGLRC, ExtensionManager*, HandleHash,

@@ -27,6 +27,7 @@ public:
     /// @throws InternalException if `slot` is no slot.
     static const char* Name(Slot slot);
 
+    /// The content of a slot, which must be below Slot::kCount.
     Address operator[](Slot slot) const { return slots_[static_cast<std::size_t>(slot)]; }
     Address& operator[](Slot slot) { return slots_[static_cast<std::size_t>(slot)]; }
 

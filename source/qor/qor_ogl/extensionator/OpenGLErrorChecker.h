@@ -20,6 +20,7 @@ namespace QOR::OGL {
 ///   that context lacks the entry point.
 class QOR_API OpenGLErrorChecker : public OpenGLInterceptor {
 public:
+    /// Begins outside any glBegin. The chain makes its own; see OpenGLInterceptor::Instance().
     OpenGLErrorChecker();
     ~OpenGLErrorChecker() override;
 

@@ -18,6 +18,7 @@ public:
     /// The whole plane.
     static BoundingRect InfinitePlane();
 
+    /// The corners, which are crossed in an empty rectangle.
     const float2& minimum() const { return min_; }
     const float2& maximum() const { return max_; }
     /// Negative where the corners are crossed.

@@ -14,6 +14,7 @@ class BoundingRect;
 /// A closed region of the plane. Where a representation cannot hold a result exactly, it holds a bound of it.
 class QOR_API BoundingRegionBase {
 public:
+    /// What a region is underneath: a BoundingRect, or anything else.
     enum Representation {
         REPRESENTATION_RECT = 0,
         REPRESENTATION_GENERAL = 1,
@@ -27,6 +28,7 @@ public:
     /// A copy, or null if the allocation hook gives null. Free it with QOR_DELETE.
     virtual BoundingRegionBase* clone() const = 0;
 
+    /// Whether it has no point at all.
     virtual bool isEmpty() const = 0;
     /// Becomes the empty region.
     virtual void makeNowhere() = 0;
@@ -56,6 +58,7 @@ public:
     virtual void outset(const float2& amount);
     virtual void inset(const float2& amount);
 
+    /// Moves the whole region.
     virtual void translate(const float2& delta) = 0;
 
     /// The corners of the convex hull, counter-clockwise with y up; none for an empty region.

@@ -16,6 +16,7 @@ public:
     IntegerRect() = default;
     IntegerRect(const int2& offset, const size2& size) : offset_(offset), size_(size) {}
 
+    /// The position of the first pixel, and the extent from there on.
     const int2& offset() const { return offset_; }
     const size2& size() const { return size_; }
     std::size_t width() const { return size_.x; }
@@ -23,6 +24,7 @@ public:
     /// Whether the width or the height is 0.
     bool isEmpty() const { return size_.x == 0 || size_.y == 0; }
 
+    /// Each replaces one of the two and leaves the other.
     void setOffset(const int2& offset) { offset_ = offset; }
     void setSize(const size2& size) { size_ = size; }
     /// Moves the offset, which wraps around.

@@ -45,6 +45,8 @@ public:
     /// Takes the topmost decorator off the chain and returns it; null if there is none.
     WGLInterceptorDecorator* popInterceptor();
 
+    /// @name The system functions
+    /// @{
     virtual BOOL wcgmCopyContext(const char* file, unsigned int line, HGLRC source, HGLRC destination,
                                  UINT mask) = 0;
     virtual HGLRC wcgmCreateContext(const char* file, unsigned int line, HDC dc) = 0;
@@ -77,6 +79,7 @@ public:
     virtual BOOL wcgmSwapLayerBuffers(const char* file, unsigned int line, HDC dc, UINT planes) = 0;
     virtual DWORD wcgmSwapMultipleBuffers(const char* file, unsigned int line, UINT count,
                                           const WGLSWAP* swaps) = 0;
+    /// @}
 
 protected:
     WGLInterceptor() = default;
