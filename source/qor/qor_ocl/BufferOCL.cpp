@@ -2,7 +2,7 @@
 
 #include "qor/core/exceptions/Assert.h"
 #include "qor/qor_ocl/ContextOCL.h"
-#include "qor/qor_ocl/ExceptionOCL.h"
+#include "qor/qor_ocl/internal/Create.h"
 #include "qor/qor_ogl/ogl/BufferOGL.h"
 
 namespace QOR::OCL {
@@ -11,12 +11,14 @@ Buffer::Buffer(const Context& context, MemoryAccessFlags access, std::size_t siz
 {
     if (!hostMemory)
         QOR_THROW_MSG("NULL host memory pointer passed to Buffer constructor.");
-    create(context, accessFlags(access) | CL_MEM_USE_HOST_PTR, size, hostMemory);
+    QOR_OCL_CREATE(handle_, clCreateBuffer, context.id(), accessFlags(access) | CL_MEM_USE_HOST_PTR, size,
+                   hostMemory);
 }
 
 Buffer::Buffer(const Context& context, MemoryAccessFlags access, bool hostReachable, std::size_t size)
 {
-    create(context, allocationFlags(access, hostReachable), size, nullptr);
+    QOR_OCL_CREATE(handle_, clCreateBuffer, context.id(), allocationFlags(access, hostReachable), size,
+                   nullptr);
 }
 
 Buffer::Buffer(const Context& context, MemoryAccessFlags access, bool hostReachable, std::size_t size,
@@ -24,22 +26,13 @@ Buffer::Buffer(const Context& context, MemoryAccessFlags access, bool hostReacha
 {
     if (!hostMemory)
         QOR_THROW_MSG("Must allocate host memory passed to Buffer constructor.");
-    create(context, allocationFlags(access, hostReachable) | CL_MEM_COPY_HOST_PTR, size, hostMemory);
+    QOR_OCL_CREATE(handle_, clCreateBuffer, context.id(),
+                   allocationFlags(access, hostReachable) | CL_MEM_COPY_HOST_PTR, size, hostMemory);
 }
 
 Buffer::Buffer(const Context& context, MemoryAccessFlags access, OGL::Buffer& buffer)
 {
-    cl_int error = internal::kUnanswered;
-    handle_ = internal::runtime().clCreateFromGLBuffer(context.id(), accessFlags(access), buffer.objectID(),
-                                                       &error);
-    QOR_OCL_CHECK(error);
-}
-
-void Buffer::create(const Context& context, cl_mem_flags flags, std::size_t size, void* hostMemory)
-{
-    cl_int error = internal::kUnanswered;
-    handle_ = internal::runtime().clCreateBuffer(context.id(), flags, size, hostMemory, &error);
-    QOR_OCL_CHECK(error);
+    QOR_OCL_CREATE(handle_, clCreateFromGLBuffer, context.id(), accessFlags(access), buffer.objectID());
 }
 
 } // namespace QOR::OCL

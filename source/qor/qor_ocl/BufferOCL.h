@@ -35,9 +35,6 @@ public:
     /// `context` must share with the buffer's OpenGL context; see ContextProperties, and
     /// CommandQueue::enqueueAcquireGLObjects() for its use.
     Buffer(const Context& context, MemoryAccessFlags access, OGL::Buffer& buffer);
-
-private:
-    void create(const Context& context, cl_mem_flags flags, std::size_t size, void* hostMemory);
 };
 
 } // namespace QOR::OCL

@@ -6,6 +6,7 @@
 #include "qor/qor_ocl/ExceptionOCL.h"
 #include "qor/qor_ocl/Image.h"
 #include "qor/qor_ocl/Kernel.h"
+#include "qor/qor_ocl/internal/Create.h"
 #include "qor/qor_ocl/internal/HandleList.h"
 
 namespace QOR::OCL {
@@ -27,10 +28,7 @@ CommandQueue::CommandQueue(const Context& context, const Device& device, bool ou
 {
     const cl_command_queue_properties properties = (outOfOrder ? CL_QUEUE_OUT_OF_ORDER_EXEC_MODE_ENABLE : 0) |
                                                    (profiling ? CL_QUEUE_PROFILING_ENABLE : 0);
-
-    cl_int error = internal::kUnanswered;
-    handle_ = runtime().clCreateCommandQueue(context.id(), device.id(), properties, &error);
-    QOR_OCL_CHECK(error);
+    QOR_OCL_CREATE(handle_, clCreateCommandQueue, context.id(), device.id(), properties);
 }
 
 CommandQueue::CommandQueue(cl_command_queue queue, const add_ref_tag& tag) : OpenCLObjectWrapper(queue, tag)

@@ -2,6 +2,7 @@
 
 #include "qor/core/exceptions/Assert.h"
 #include "qor/qor_ocl/ExceptionOCL.h"
+#include "qor/qor_ocl/internal/Create.h"
 #include "qor/qor_ocl/internal/HandleList.h"
 #include "qor/qor_ocl/internal/Queries.h"
 
@@ -56,21 +57,16 @@ Context::Context(const ContextProperties& properties, const Device& device, cons
 
 Context::Context(const ContextProperties& properties, Device::Type type, const NotifyCallback& callback)
 {
-    cl_int error = internal::kUnanswered;
-    handle_ =
-        runtime().clCreateContextFromType(properties.properties().data(), internal::deviceTypeBits(type),
-                                          callback.pf_notify(), callback.user_data(), &error);
-    QOR_OCL_CHECK(error);
+    QOR_OCL_CREATE(handle_, clCreateContextFromType, properties.properties().data(),
+                   internal::deviceTypeBits(type), callback.pf_notify(), callback.user_data());
 }
 
 void Context::initialize(const ContextProperties& properties, const std::vector<Device>& devices,
                          const NotifyCallback& callback)
 {
     const internal::HandleList handles(devices);
-    cl_int error = internal::kUnanswered;
-    handle_ = runtime().clCreateContext(properties.properties().data(), handles.count(), handles.data(),
-                                        callback.pf_notify(), callback.user_data(), &error);
-    QOR_OCL_CHECK(error);
+    QOR_OCL_CREATE(handle_, clCreateContext, properties.properties().data(), handles.count(), handles.data(),
+                   callback.pf_notify(), callback.user_data());
 }
 
 std::vector<Device> Context::devices() const

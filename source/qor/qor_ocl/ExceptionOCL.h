@@ -42,9 +42,6 @@ private:
 
 namespace internal {
 
-/// What an error out-parameter starts as: a runtime may return a null handle without writing it.
-inline constexpr cl_int kUnanswered = CL_INVALID_OPERATION;
-
 [[noreturn]] QOR_API void throwError(const char* file, unsigned int line, cl_int error);
 
 inline void check(const char* file, unsigned int line, cl_int result)

@@ -4,6 +4,7 @@
 #include "qor/qor_ocl/ContextOCL.h"
 #include "qor/qor_ocl/ExceptionOCL.h"
 #include "qor/qor_ocl/internal/ConstantTable.h"
+#include "qor/qor_ocl/internal/Create.h"
 #include "qor/qor_ogl/ogl/Renderbuffer.h"
 #include "qor/qor_ogl/ogl/Texture2D.h"
 #include "qor/qor_ogl/ogl/Texture3D.h"
@@ -11,8 +12,6 @@
 
 namespace QOR::OCL {
 namespace {
-
-using internal::runtime;
 
 constexpr cl_image_info kQueries[] = {CL_IMAGE_FORMAT,      CL_IMAGE_ELEMENT_SIZE, CL_IMAGE_ROW_PITCH,
                                       CL_IMAGE_SLICE_PITCH, CL_IMAGE_WIDTH,        CL_IMAGE_HEIGHT,
@@ -27,21 +26,11 @@ void requireHostMemory(const void* hostMemory, const char* message)
         QOR_THROW_MSG(message);
 }
 
-/// Stores the result before the check, so that the image's destructor releases whatever the runtime returned.
-template <typename Function, typename... Arguments>
-void create(cl_mem& handle, Function function, const Context& context, cl_mem_flags flags,
-            Arguments... arguments)
-{
-    cl_int error = internal::kUnanswered;
-    handle = function(context.id(), flags, arguments..., &error);
-    QOR_OCL_CHECK(error);
-}
-
 } // namespace
 
 void Image::getInfo(ImageInfo info, std::size_t size, void* value, std::size_t* sizeReturned) const
 {
-    QOR_OCL_CHECK(runtime().clGetImageInfo(id(), imageInfo(info), size, value, sizeReturned));
+    QOR_OCL_CHECK(internal::runtime().clGetImageInfo(id(), imageInfo(info), size, value, sizeReturned));
 }
 
 cl_image_info Image::imageInfo(ImageInfo info)
@@ -53,44 +42,44 @@ Image2D::Image2D(const Context& context, MemoryAccessFlags access, cl_image_form
                  std::size_t height, std::size_t rowPitch, void* hostMemory)
 {
     requireHostMemory(hostMemory, kNoMemory2D);
-    create(handle_, runtime().clCreateImage2D, context, accessFlags(access) | CL_MEM_USE_HOST_PTR, &format,
-           width, height, rowPitch, hostMemory);
+    QOR_OCL_CREATE(handle_, clCreateImage2D, context.id(), accessFlags(access) | CL_MEM_USE_HOST_PTR, &format,
+                   width, height, rowPitch, hostMemory);
 }
 
 Image2D::Image2D(const Context& context, MemoryAccessFlags access, bool hostReachable, cl_image_format format,
                  std::size_t width, std::size_t height, std::size_t rowPitch, void* hostMemory)
 {
     requireHostMemory(hostMemory, kNoMemory2D);
-    create(handle_, runtime().clCreateImage2D, context,
-           allocationFlags(access, hostReachable) | CL_MEM_COPY_HOST_PTR, &format, width, height, rowPitch,
-           hostMemory);
+    QOR_OCL_CREATE(handle_, clCreateImage2D, context.id(),
+                   allocationFlags(access, hostReachable) | CL_MEM_COPY_HOST_PTR, &format, width, height,
+                   rowPitch, hostMemory);
 }
 
 Image2D::Image2D(const Context& context, MemoryAccessFlags access, bool hostReachable, cl_image_format format,
                  std::size_t width, std::size_t height, std::size_t rowPitch)
 {
-    create(handle_, runtime().clCreateImage2D, context, allocationFlags(access, hostReachable), &format,
-           width, height, rowPitch, nullptr);
+    QOR_OCL_CREATE(handle_, clCreateImage2D, context.id(), allocationFlags(access, hostReachable), &format,
+                   width, height, rowPitch, nullptr);
 }
 
 Image2D::Image2D(const Context& context, MemoryAccessFlags access, OGL::Texture2D& texture,
                  unsigned int mipLevel)
 {
-    create(handle_, runtime().clCreateFromGLTexture2D, context, accessFlags(access), texture.target(),
-           static_cast<cl_GLint>(mipLevel), texture.objectID());
+    QOR_OCL_CREATE(handle_, clCreateFromGLTexture2D, context.id(), accessFlags(access), texture.target(),
+                   static_cast<cl_GLint>(mipLevel), texture.objectID());
 }
 
 Image2D::Image2D(const Context& context, MemoryAccessFlags access, OGL::TextureRECT& texture,
                  unsigned int mipLevel)
 {
-    create(handle_, runtime().clCreateFromGLTexture2D, context, accessFlags(access), texture.target(),
-           static_cast<cl_GLint>(mipLevel), texture.objectID());
+    QOR_OCL_CREATE(handle_, clCreateFromGLTexture2D, context.id(), accessFlags(access), texture.target(),
+                   static_cast<cl_GLint>(mipLevel), texture.objectID());
 }
 
 Image2D::Image2D(const Context& context, MemoryAccessFlags access, OGL::Renderbuffer& renderbuffer)
 {
-    create(handle_, runtime().clCreateFromGLRenderbuffer, context, accessFlags(access),
-           renderbuffer.objectID());
+    QOR_OCL_CREATE(handle_, clCreateFromGLRenderbuffer, context.id(), accessFlags(access),
+                   renderbuffer.objectID());
 }
 
 Image3D::Image3D(const Context& context, MemoryAccessFlags access, cl_image_format format, std::size_t width,
@@ -98,8 +87,8 @@ Image3D::Image3D(const Context& context, MemoryAccessFlags access, cl_image_form
                  void* hostMemory)
 {
     requireHostMemory(hostMemory, kNoMemory3D);
-    create(handle_, runtime().clCreateImage3D, context, accessFlags(access) | CL_MEM_USE_HOST_PTR, &format,
-           width, height, depth, rowPitch, slicePitch, hostMemory);
+    QOR_OCL_CREATE(handle_, clCreateImage3D, context.id(), accessFlags(access) | CL_MEM_USE_HOST_PTR, &format,
+                   width, height, depth, rowPitch, slicePitch, hostMemory);
 }
 
 Image3D::Image3D(const Context& context, MemoryAccessFlags access, bool hostReachable, cl_image_format format,
@@ -107,24 +96,24 @@ Image3D::Image3D(const Context& context, MemoryAccessFlags access, bool hostReac
                  std::size_t slicePitch, void* hostMemory)
 {
     requireHostMemory(hostMemory, kNoMemory3D);
-    create(handle_, runtime().clCreateImage3D, context,
-           allocationFlags(access, hostReachable) | CL_MEM_COPY_HOST_PTR, &format, width, height, depth,
-           rowPitch, slicePitch, hostMemory);
+    QOR_OCL_CREATE(handle_, clCreateImage3D, context.id(),
+                   allocationFlags(access, hostReachable) | CL_MEM_COPY_HOST_PTR, &format, width, height,
+                   depth, rowPitch, slicePitch, hostMemory);
 }
 
 Image3D::Image3D(const Context& context, MemoryAccessFlags access, bool hostReachable, cl_image_format format,
                  std::size_t width, std::size_t height, std::size_t depth, std::size_t rowPitch,
                  std::size_t slicePitch)
 {
-    create(handle_, runtime().clCreateImage3D, context, allocationFlags(access, hostReachable), &format,
-           width, height, depth, rowPitch, slicePitch, nullptr);
+    QOR_OCL_CREATE(handle_, clCreateImage3D, context.id(), allocationFlags(access, hostReachable), &format,
+                   width, height, depth, rowPitch, slicePitch, nullptr);
 }
 
 Image3D::Image3D(const Context& context, MemoryAccessFlags access, OGL::Texture3D& texture,
                  unsigned int mipLevel)
 {
-    create(handle_, runtime().clCreateFromGLTexture3D, context, accessFlags(access), texture.target(),
-           static_cast<cl_GLint>(mipLevel), texture.objectID());
+    QOR_OCL_CREATE(handle_, clCreateFromGLTexture3D, context.id(), accessFlags(access), texture.target(),
+                   static_cast<cl_GLint>(mipLevel), texture.objectID());
 }
 
 } // namespace QOR::OCL

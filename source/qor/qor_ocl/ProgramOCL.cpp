@@ -3,6 +3,7 @@
 #include "qor/core/exceptions/Assert.h"
 #include "qor/qor_ocl/ExceptionOCL.h"
 #include "qor/qor_ocl/internal/ConstantTable.h"
+#include "qor/qor_ocl/internal/Create.h"
 #include "qor/qor_ocl/internal/HandleList.h"
 #include "qor/qor_ocl/internal/Queries.h"
 
@@ -63,19 +64,14 @@ Program::Program(const Context& context, const std::string& source) : context_(c
 {
     const char* text = source_.c_str();
     const std::size_t length = std::strlen(text);
-
-    cl_int error = internal::kUnanswered;
-    handle_ = runtime().clCreateProgramWithSource(context_.id(), 1, &text, &length, &error);
-    QOR_OCL_CHECK(error);
+    QOR_OCL_CREATE(handle_, clCreateProgramWithSource, context_.id(), 1, &text, &length);
 }
 
 Program::Program(const Context& context, const BinaryArray& binaries) : context_(context)
 {
-    cl_int error = internal::kUnanswered;
-    handle_ = runtime().clCreateProgramWithBinary(context_.id(), static_cast<cl_uint>(binaries.nBinary()),
-                                                  binaries.devices().data(), binaries.sizes(),
-                                                  binaries.binaries().data(), nullptr, &error);
-    QOR_OCL_CHECK(error);
+    QOR_OCL_CREATE(handle_, clCreateProgramWithBinary, context_.id(),
+                   static_cast<cl_uint>(binaries.nBinary()), binaries.devices().data(), binaries.sizes(),
+                   binaries.binaries().data(), nullptr);
 }
 
 void Program::build(const std::string& options)
@@ -117,9 +113,8 @@ Program::BuildStatus Program::buildStatus(const Device& device) const
 
 Kernel Program::kernel(const std::string& name) const
 {
-    cl_int error = internal::kUnanswered;
-    Kernel kernel(runtime().clCreateKernel(id(), name.c_str(), &error));
-    QOR_OCL_CHECK(error);
+    Kernel kernel(nullptr);
+    QOR_OCL_CREATE(kernel.handle_, clCreateKernel, id(), name.c_str());
     return kernel;
 }
 

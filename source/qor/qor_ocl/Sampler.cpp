@@ -4,11 +4,10 @@
 #include "qor/qor_ocl/ContextOCL.h"
 #include "qor/qor_ocl/ExceptionOCL.h"
 #include "qor/qor_ocl/internal/ConstantTable.h"
+#include "qor/qor_ocl/internal/Create.h"
 
 namespace QOR::OCL {
 namespace {
-
-using internal::runtime;
 
 constexpr cl_addressing_mode kAddressingModes[] = {CL_ADDRESS_NONE, CL_ADDRESS_REPEAT, CL_ADDRESS_CLAMP,
                                                    CL_ADDRESS_CLAMP_TO_EDGE};
@@ -25,7 +24,7 @@ T valueOrThrow(const std::optional<T>& value, const char* message)
 cl_uint samplerInfo(cl_sampler sampler, cl_sampler_info query)
 {
     cl_uint value = 0;
-    QOR_OCL_CHECK(runtime().clGetSamplerInfo(sampler, query, sizeof(value), &value, nullptr));
+    QOR_OCL_CHECK(internal::runtime().clGetSamplerInfo(sampler, query, sizeof(value), &value, nullptr));
     return value;
 }
 
@@ -36,10 +35,7 @@ Sampler::Sampler(const Context& context, bool normalizedCoordinates, SamplerAddr
 {
     const cl_filter_mode filter = OpenCLFilterMode(filterMode);
     const cl_addressing_mode addressing = OpenCLAddressingMode(addressingMode);
-
-    cl_int error = internal::kUnanswered;
-    handle_ = runtime().clCreateSampler(context.id(), normalizedCoordinates, addressing, filter, &error);
-    QOR_OCL_CHECK(error);
+    QOR_OCL_CREATE(handle_, clCreateSampler, context.id(), normalizedCoordinates, addressing, filter);
 }
 
 bool Sampler::usesNormalizedCoordinates() const
