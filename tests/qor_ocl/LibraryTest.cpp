@@ -144,6 +144,8 @@ TEST_F(OpenCLGroups, AreLoadedOnRequestAsFarAsTheyExist)
     EXPECT_FALSE(manager.initializeCL(static_cast<Extension>(13)));
     EXPECT_TRUE(manager.zeroSymbolsForExtensionCL(EXTENSION_CL_VERSION_1_0));
     EXPECT_FALSE(manager.zeroSymbolsForExtensionCL(EXTENSION_UNKNOWN));
+    manager.zeroAllSymbolsCL();
+    EXPECT_NE(manager.table().clFinish, nullptr);
 }
 
 TEST_F(OpenCLGroups, AreNamedExactly)

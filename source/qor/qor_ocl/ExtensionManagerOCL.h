@@ -79,17 +79,12 @@ public:
     bool init_cl_nv_device_attribute_query() { return true; }
     /// @}
 
-    /// Says that the host is done with a group; false for an unknown identifier.
-    ///
-    /// The table stays as it is: its entries are valid for as long as the runtime is loaded, and the layer's
-    /// own objects depend on them.
-    bool zeroSymbolsForExtensionCL(Enum::Extension extension);
-
-    /// zeroSymbolsForExtensionCL() for every group.
-    void zeroAllSymbolsCL() {}
-
-    /// @name zeroSymbolsForExtensionCL() for one group each
+    /// @name Counterparts of the loaders, which change nothing
+    /// A loaded group stays in the table until the layer is terminated: its entries are valid for that long,
+    /// and live objects call them. A host need never call these. Each result says whether the group is known.
     /// @{
+    bool zeroSymbolsForExtensionCL(Enum::Extension extension);
+    void zeroAllSymbolsCL() {}
     bool zero_CL_VERSION_1_0() { return true; }
     bool zero_CL_VERSION_1_1() { return true; }
     bool zero_cl_amd_device_attribute_query() { return true; }
@@ -108,6 +103,7 @@ public:
     /// The identifier with exactly this name ("cl_khr_fp64", "CL_VERSION_1_1"), or EXTENSION_UNKNOWN.
     Enum::Extension nameToExtensionEnum(const std::string& name) const;
 
+    /// The same for a C string.
     /// @throws InternalException if `name` is null.
     Enum::Extension nameToExtensionEnum(const char* name) const;
 
