@@ -153,9 +153,10 @@ TEST_F(OnPoCL, VectorArgumentsArriveInOrder)
 TEST_F(OnPoCL, KernelRunsOverAnImageThroughASampler)
 {
     std::vector<float4> pixels;
-    for (const float y : {0, 1, 2})
+    for (const float y : {0, 1, 2}) {
         for (const float x : {0, 1, 2, 3})
             pixels.emplace_back(x, y, 0.5F, 1);
+    }
     const Image2D in(context, kReadOnly, false, kFloatRGBA, 4, 3, 0, pixels.data());
     const Image2D out(context, kWriteOnly, false, kFloatRGBA, 4, 3, 0);
     const Sampler sampler(context, false, Sampler::SAMPLER_ADDRESSING_MODE_CLAMP_TO_EDGE,

@@ -57,9 +57,10 @@ std::vector<std::string> FakeOpenCL::takeCalls()
 std::vector<std::string> FakeOpenCL::liveObjects() const
 {
     std::vector<std::string> live;
-    for (const Object& object : objects)
+    for (const Object& object : objects) {
         if (object.references > 0)
             live.push_back(object.madeBy);
+    }
     return live;
 }
 

@@ -14,25 +14,25 @@ using Answers = FakeOpenCLState::Answers;
 using Failure = FakeOpenCLState::Failure;
 using Object = FakeOpenCLState::Object;
 
-FakeOpenCLState* state = nullptr;
+FakeOpenCLState* gState = nullptr;
 
 const struct UnloadWatch {
     ~UnloadWatch()
     {
-        if (state)
-            state->isLoaded = false;
+        if (gState)
+            gState->isLoaded = false;
     }
 } kUnloadWatch;
 
 /// A platform's handle is the address of its version text; the one device's is that of the state.
 cl_platform_id platformAt(std::size_t index)
 {
-    return reinterpret_cast<cl_platform_id>(&state->platformVersions[index]);
+    return reinterpret_cast<cl_platform_id>(&gState->platformVersions[index]);
 }
 
 cl_device_id theDevice()
 {
-    return reinterpret_cast<cl_device_id>(state);
+    return reinterpret_cast<cl_device_id>(gState);
 }
 
 std::string text(const std::string& characters)
@@ -43,46 +43,46 @@ std::string text(const std::string& characters)
 /// Logs a fallible call and gives its result.
 cl_int enter(const std::string& call)
 {
-    state->calls.push_back(call);
-    return state->fallibleCalls++ == state->failingCall ? FakeOpenCLState::kInjectedError : CL_SUCCESS;
+    gState->calls.push_back(call);
+    return gState->fallibleCalls++ == gState->failingCall ? FakeOpenCLState::kInjectedError : CL_SUCCESS;
 }
 
 template <typename Handle>
 Handle newObject(const Answers& answers = {})
 {
-    return reinterpret_cast<Handle>(&state->objects.emplace_back(Object{state->calls.back(), 1, answers}));
+    return reinterpret_cast<Handle>(&gState->objects.emplace_back(Object{gState->calls.back(), 1, answers}));
 }
 
 template <typename Handle>
 Handle create(const std::string& call, cl_int* error, const Answers& answers = {})
 {
     const cl_int result = enter(call);
-    if (error && (result == CL_SUCCESS || state->failure != Failure::NullUnanswered))
+    if (error && (result == CL_SUCCESS || gState->failure != Failure::NullUnanswered))
         *error = result;
-    return result == CL_SUCCESS || state->failure == Failure::WithHandle ? newObject<Handle>(answers)
-                                                                         : nullptr;
+    return result == CL_SUCCESS || gState->failure == Failure::WithHandle ? newObject<Handle>(answers)
+                                                                          : nullptr;
 }
 
 cl_int count(const char* function, void* handle, int change)
 {
-    state->calls.push_back(call(function, handle));
+    gState->calls.push_back(call(function, handle));
     auto* object = static_cast<Object*>(handle);
     if (!object || object->references == 0) {
-        state->misuses.push_back(state->calls.back());
+        gState->misuses.push_back(gState->calls.back());
         return CL_INVALID_VALUE;
     }
     object->references += change;
     return CL_SUCCESS;
 }
 
-cl_int answer(const std::string& call, Answers answers, cl_uint query, size_t size, void* value,
-              size_t* sizeReturned)
+cl_int answer(const std::string& call, Answers answers, cl_uint query, std::size_t size, void* value,
+              std::size_t* sizeReturned)
 {
     if (const cl_int result = enter(call))
         return result;
 
-    if (state->answers.count(query))
-        answers = state->answers;
+    if (gState->answers.count(query))
+        answers = gState->answers;
     const auto found = answers.find(query);
     if (found == answers.end() || (value && size < found->second.size()))
         return CL_INVALID_VALUE;
@@ -113,12 +113,12 @@ Answers deviceAnswers()
 
 /// Answers a call that gives a number of handles, the handles, or both.
 template <typename Handle, typename Make>
-cl_int list(const std::string& call, size_t available, cl_uint capacity, Handle* handles, cl_uint* number,
-            Make make)
+cl_int list(const std::string& call, std::size_t available, cl_uint capacity, Handle* handles,
+            cl_uint* number, Make make)
 {
     if (const cl_int result = enter(call))
         return result;
-    for (size_t i = 0; handles && i < std::min<size_t>(capacity, available); ++i)
+    for (std::size_t i = 0; handles && i < std::min<std::size_t>(capacity, available); ++i)
         handles[i] = make(i);
     if (number)
         *number = static_cast<cl_uint>(available);
@@ -144,7 +144,7 @@ cl_mem createMemory(const std::string& call, cl_mem_object_type type, cl_mem_fla
 /// With its closing 0.
 Array<cl_context_properties> propertyList(const cl_context_properties* properties)
 {
-    size_t end = 0;
+    std::size_t end = 0;
     while (properties[end] != 0)
         end += 2;
     return {properties, end + 1};
@@ -165,15 +165,15 @@ cl_program createProgram(const std::string& call, cl_int* error)
         {{CL_PROGRAM_BUILD_STATUS, bytesOf(CL_BUILD_SUCCESS)}, {CL_PROGRAM_BUILD_LOG, text("")}});
 }
 
-using ContextNotify = void(CL_CALLBACK*)(const char*, const void*, size_t, void*);
+using ContextNotify = void(CL_CALLBACK*)(const char*, const void*, std::size_t, void*);
 
 } // namespace
 
 extern "C" CL_API_ENTRY void attachFakeOpenCL(FakeOpenCLState* attached)
 {
-    state = attached;
-    if (state)
-        state->isLoaded = true;
+    gState = attached;
+    if (gState)
+        gState->isLoaded = true;
 }
 
 // References
@@ -199,7 +199,7 @@ QOR_FAKE_COUNTED(Event, cl_event)
 // Queries
 
 #define QOR_FAKE_QUERY(function, Handle, answers)                                                            \
-    cl_int function(Handle handle, cl_uint query, size_t size, void* value, size_t* sizeReturned)            \
+    cl_int function(Handle handle, cl_uint query, std::size_t size, void* value, std::size_t* sizeReturned)  \
     {                                                                                                        \
         return answer(call(__func__, handle, query, size), answers, query, size, value, sizeReturned);       \
     }
@@ -212,8 +212,8 @@ QOR_FAKE_QUERY(clGetImageInfo, cl_mem, answersOf(handle))
 QOR_FAKE_QUERY(clGetSamplerInfo, cl_sampler, answersOf(handle))
 QOR_FAKE_QUERY(clGetEventInfo, cl_event, answersOf(handle))
 
-cl_int clGetProgramBuildInfo(cl_program program, cl_device_id device, cl_uint query, size_t size, void* value,
-                             size_t* sizeReturned)
+cl_int clGetProgramBuildInfo(cl_program program, cl_device_id device, cl_uint query, std::size_t size,
+                             void* value, std::size_t* sizeReturned)
 {
     return answer(call(__func__, program, device, query, size), answersOf(program), query, size, value,
                   sizeReturned);
@@ -223,7 +223,7 @@ cl_int clGetProgramBuildInfo(cl_program program, cl_device_id device, cl_uint qu
 
 cl_int clGetPlatformIDs(cl_uint capacity, cl_platform_id* platforms, cl_uint* number)
 {
-    return list(call(__func__, capacity), state->platformVersions.size(), capacity, platforms, number,
+    return list(call(__func__, capacity), gState->platformVersions.size(), capacity, platforms, number,
                 platformAt);
 }
 
@@ -231,7 +231,7 @@ cl_int clGetDeviceIDs(cl_platform_id platform, cl_device_type type, cl_uint capa
                       cl_uint* number)
 {
     return list(call(__func__, platform, type, capacity), 1, capacity, devices, number,
-                [](size_t) { return theDevice(); });
+                [](std::size_t) { return theDevice(); });
 }
 
 cl_context clCreateContext(const cl_context_properties* properties, cl_uint number,
@@ -249,22 +249,22 @@ cl_context clCreateContextFromType(const cl_context_properties* properties, cl_d
 
 // Memory objects and samplers
 
-cl_mem clCreateBuffer(cl_context context, cl_mem_flags flags, size_t size, void* host, cl_int* error)
+cl_mem clCreateBuffer(cl_context context, cl_mem_flags flags, std::size_t size, void* host, cl_int* error)
 {
     return createMemory(call(__func__, context, flags, size, host), CL_MEM_OBJECT_BUFFER, flags, error);
 }
 
-cl_mem clCreateImage2D(cl_context context, cl_mem_flags flags, const cl_image_format* format, size_t width,
-                       size_t height, size_t rowPitch, void* host, cl_int* error)
+cl_mem clCreateImage2D(cl_context context, cl_mem_flags flags, const cl_image_format* format,
+                       std::size_t width, std::size_t height, std::size_t rowPitch, void* host, cl_int* error)
 {
     return createMemory(call(__func__, context, flags, format->image_channel_order,
                              format->image_channel_data_type, width, height, rowPitch, host),
                         CL_MEM_OBJECT_IMAGE2D, flags, error);
 }
 
-cl_mem clCreateImage3D(cl_context context, cl_mem_flags flags, const cl_image_format* format, size_t width,
-                       size_t height, size_t depth, size_t rowPitch, size_t slicePitch, void* host,
-                       cl_int* error)
+cl_mem clCreateImage3D(cl_context context, cl_mem_flags flags, const cl_image_format* format,
+                       std::size_t width, std::size_t height, std::size_t depth, std::size_t rowPitch,
+                       std::size_t slicePitch, void* host, cl_int* error)
 {
     return createMemory(call(__func__, context, flags, format->image_channel_order,
                              format->image_channel_data_type, width, height, depth, rowPitch, slicePitch,
@@ -308,13 +308,13 @@ cl_sampler clCreateSampler(cl_context context, cl_bool normalized, cl_addressing
 // Programs and kernels
 
 cl_program clCreateProgramWithSource(cl_context context, cl_uint number, const char** texts,
-                                     const size_t* lengths, cl_int* error)
+                                     const std::size_t* lengths, cl_int* error)
 {
     return createProgram(call(__func__, context, number, std::string(texts[0], lengths[0])), error);
 }
 
 cl_program clCreateProgramWithBinary(cl_context context, cl_uint number, const cl_device_id* devices,
-                                     const size_t* sizes, const unsigned char** /*binaries*/,
+                                     const std::size_t* sizes, const unsigned char** /*binaries*/,
                                      cl_int* /*statuses*/, cl_int* error)
 {
     return createProgram(call(__func__, context, Array{devices, number}, Array{sizes, number}), error);
@@ -339,11 +339,11 @@ cl_kernel clCreateKernel(cl_program program, const char* name, cl_int* error)
 
 cl_int clCreateKernelsInProgram(cl_program program, cl_uint capacity, cl_kernel* kernels, cl_uint* number)
 {
-    return list(call(__func__, program, capacity), state->kernelCount, capacity, kernels, number,
-                [](size_t) { return newObject<cl_kernel>(); });
+    return list(call(__func__, program, capacity), gState->kernelCount, capacity, kernels, number,
+                [](std::size_t) { return newObject<cl_kernel>(); });
 }
 
-cl_int clSetKernelArg(cl_kernel kernel, cl_uint index, size_t size, const void* /*value*/)
+cl_int clSetKernelArg(cl_kernel kernel, cl_uint index, std::size_t size, const void* /*value*/)
 {
     return enter(call(__func__, kernel, index, size));
 }
@@ -357,32 +357,33 @@ cl_command_queue clCreateCommandQueue(cl_context context, cl_device_id device,
 }
 
 cl_int clEnqueueNDRangeKernel(cl_command_queue queue, cl_kernel kernel, cl_uint dimensions,
-                              const size_t* offset, const size_t* global, const size_t* local, cl_uint waits,
-                              const cl_event* waitList, cl_event* event)
+                              const std::size_t* offset, const std::size_t* global, const std::size_t* local,
+                              cl_uint waits, const cl_event* waitList, cl_event* event)
 {
     return enqueue(call(__func__, queue, kernel, Array{offset, dimensions}, Array{global, dimensions},
                         Array{local, dimensions}, Array{waitList, waits}),
                    queue, CL_COMMAND_NDRANGE_KERNEL, event);
 }
 
-cl_int clEnqueueReadBuffer(cl_command_queue queue, cl_mem buffer, cl_bool blocking, size_t offset,
-                           size_t size, void* data, cl_uint waits, const cl_event* waitList, cl_event* event)
+cl_int clEnqueueReadBuffer(cl_command_queue queue, cl_mem buffer, cl_bool blocking, std::size_t offset,
+                           std::size_t size, void* data, cl_uint waits, const cl_event* waitList,
+                           cl_event* event)
 {
     return enqueue(call(__func__, queue, buffer, blocking, offset, size, data, Array{waitList, waits}), queue,
                    CL_COMMAND_READ_BUFFER, event);
 }
 
-cl_int clEnqueueWriteBuffer(cl_command_queue queue, cl_mem buffer, cl_bool blocking, size_t offset,
-                            size_t size, const void* data, cl_uint waits, const cl_event* waitList,
+cl_int clEnqueueWriteBuffer(cl_command_queue queue, cl_mem buffer, cl_bool blocking, std::size_t offset,
+                            std::size_t size, const void* data, cl_uint waits, const cl_event* waitList,
                             cl_event* event)
 {
     return enqueue(call(__func__, queue, buffer, blocking, offset, size, data, Array{waitList, waits}), queue,
                    CL_COMMAND_WRITE_BUFFER, event);
 }
 
-cl_int clEnqueueReadImage(cl_command_queue queue, cl_mem image, cl_bool blocking, const size_t* origin,
-                          const size_t* region, size_t rowPitch, size_t slicePitch, void* data, cl_uint waits,
-                          const cl_event* waitList, cl_event* event)
+cl_int clEnqueueReadImage(cl_command_queue queue, cl_mem image, cl_bool blocking, const std::size_t* origin,
+                          const std::size_t* region, std::size_t rowPitch, std::size_t slicePitch, void* data,
+                          cl_uint waits, const cl_event* waitList, cl_event* event)
 {
     return enqueue(call(__func__, queue, image, blocking, Array{origin, 3}, Array{region, 3}, rowPitch,
                         slicePitch, data, Array{waitList, waits}),

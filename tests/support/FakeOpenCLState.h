@@ -34,7 +34,7 @@ void writeArgument(std::ostream& out, const T& value)
         out << "null";
     else if constexpr (std::is_same_v<T, std::string>)
         out << '"' << value << '"';
-    else if (value == nullptr)
+    else if (!value)
         out << "null";
     else
         out << reinterpret_cast<const void*>(value);

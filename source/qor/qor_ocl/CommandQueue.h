@@ -30,9 +30,10 @@ public:
     /// @param profiling makes the runtime time each command, for clGetEventProfilingInfo.
     CommandQueue(const Context& context, const Device& device, bool outOfOrder, bool profiling);
 
-    /// @name Runs a kernel, with the arguments that it has now, once for each point of `global`
-    /// `local` is the size of a work-group; if its first value is 0, the runtime chooses. The third range is
-    /// ignored: the work always starts at the origin (clEnqueueNDRangeKernel).
+    /// @name Running a kernel (clEnqueueNDRangeKernel)
+    /// Runs it, with the arguments that it has now, once for each point of `global`. `local` is the size of a
+    /// work-group; if its first value is 0, the runtime chooses. The third range is ignored: the work always
+    /// starts at the origin.
     /// @{
     Event enqueueKernel(const Kernel& kernel, const Range<1>& global, const Range<1>& local,
                         const Range<1>& ignored, const std::vector<Event>& waitList = {});

@@ -18,17 +18,23 @@ public:
     /// Properties without OpenGL sharing.
     ContextProperties(const Platform& platform);
 
-    /// The platform whose devices the context is for.
+    /// @name The platform whose devices the context is for
+    /// @{
     const Platform& platform() const { return platform_; }
     void setPlatform(const Platform& platform) { platform_ = platform; }
+    /// @}
 
-    /// The OpenGL rendering context to share with; null for none.
+    /// @name The OpenGL rendering context to share with; null for none
+    /// @{
     const HGLRC& sharedRenderContext() const { return sharedRenderContext_; }
     void setSharedRenderContext(const HGLRC& renderContext) { sharedRenderContext_ = renderContext; }
+    /// @}
 
-    /// The device context of that rendering context; ignored without one.
+    /// @name The device context of that rendering context; ignored without one
+    /// @{
     HDC displayContext() const { return displayContext_; }
     void setDisplayContext(HDC displayContext) { displayContext_ = displayContext; }
+    /// @}
 
     /// The list that OpenCL takes: the pair for CL_CONTEXT_PLATFORM, when sharing those for CL_WGL_HDC_KHR
     /// and CL_GL_CONTEXT_KHR, and a closing 0.

@@ -75,10 +75,11 @@ std::vector<Version> readPlatformVersions()
 
     std::vector<Version> versions;
     versions.reserve(platforms.size());
-    for (cl_platform_id platform : platforms)
+    for (cl_platform_id platform : platforms) {
         versions.push_back(parsePlatformVersion(internal::queryText([&](auto... value) {
             check(internal::runtime().clGetPlatformInfo(platform, CL_PLATFORM_VERSION, value...));
         })));
+    }
     return versions;
 }
 
@@ -181,9 +182,10 @@ bool ExtensionManager::zeroSymbolsForExtensionCL(Enum::Extension extension)
 
 Enum::Extension ExtensionManager::nameToExtensionEnum(const std::string& name) const
 {
-    for (const Group& group : kGroups)
+    for (const Group& group : kGroups) {
         if (group.name == name)
             return static_cast<Enum::Extension>(&group - kGroups);
+    }
     return Enum::EXTENSION_UNKNOWN;
 }
 

@@ -53,6 +53,7 @@ template <> struct HandleTraits<cl_event>
 template <typename T>
 class OpenCLObjectWrapper {
 public:
+    /// The runtime's type for the object, such as cl_mem.
     using Handle = T;
 
     /// The runtime's handle, for calls through ExtensionManager::table(). The wrapper keeps its reference.
@@ -73,7 +74,7 @@ protected:
 
     OpenCLObjectWrapper& operator=(const OpenCLObjectWrapper& other)
     {
-        if (this != &other && handle_ != other.handle_) {
+        if (handle_ != other.handle_) {
             release();
             handle_ = other.handle_;
             retain();
@@ -97,9 +98,10 @@ private:
     template <typename Entry>
     cl_int count([[maybe_unused]] Entry entry) const
     {
-        if constexpr (Traits::kIsCounted)
+        if constexpr (Traits::kIsCounted) {
             if (handle_ && ExtensionManager::instance())
                 return (internal::runtime().*entry)(handle_);
+        }
         return CL_SUCCESS;
     }
 };

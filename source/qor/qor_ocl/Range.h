@@ -16,29 +16,37 @@ struct Range {
     /// The same size in every dimension.
     Range(std::size_t value);
 
+    /// Width and height.
     /// @throws InternalException unless N is 2.
     Range(std::size_t a, std::size_t b);
 
+    /// Width, height and depth.
     /// @throws InternalException unless N is 3.
     Range(std::size_t a, std::size_t b, std::size_t c);
 
     /// Sets every dimension to `value`.
     void assign(const std::size_t& value);
 
-    /// The size in dimension `i`.
+    /// @name The size in dimension `i`
     /// @throws InternalException unless `i` is below N.
+    /// @{
     std::size_t& operator[](unsigned int i);
     const std::size_t& operator[](unsigned int i) const;
+    /// @}
 
-    /// The number of dimensions, N.
+    /// @name The number of dimensions, N
+    /// @{
     unsigned int size() const;
     unsigned int dimensions() const;
+    /// @}
 
-    /// The N values, as an array.
+    /// @name The N values, as an array
+    /// @{
     std::size_t* begin();
     const std::size_t* begin() const;
     std::size_t* end();
     const std::size_t* end() const;
+    /// @}
 
     std::array<std::size_t, N> range_;
 };
@@ -50,6 +58,7 @@ bool operator==(const Range<N>& a, const Range<N>& b)
     return &a == &b || a.range_ == b.range_;
 }
 
+/// Ranges differ when they do in any dimension.
 template <unsigned int N>
 bool operator!=(const Range<N>& a, const Range<N>& b)
 {

@@ -266,8 +266,9 @@ constexpr Token kTokens[] = {
 
 const char* TokenName(cl_uint value)
 {
-    for (const Token& token : kTokens)
+    for (const Token& token : kTokens) {
         if (token.value == value)
             return token.name;
+    }
     return "Unknown Token";
 }

@@ -19,9 +19,10 @@ constexpr std::optional<Constant> constantOf(const Constant (&table)[N], Enumera
 template <typename Enumerator, typename Constant, std::size_t N>
 constexpr std::optional<Enumerator> enumeratorOf(const Constant (&table)[N], Constant constant)
 {
-    for (std::size_t index = 0; index < N; ++index)
+    for (std::size_t index = 0; index < N; ++index) {
         if (table[index] == constant)
             return static_cast<Enumerator>(index);
+    }
     return std::nullopt;
 }
 
