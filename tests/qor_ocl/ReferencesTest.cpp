@@ -36,6 +36,12 @@ TEST_F(References, ProgramKeepsItsContextAlive)
                 ElementsAre(testing::StartsWith("clReleaseContext"), call("clReleaseProgram", handle)));
 }
 
+TEST_F(References, NoneIsGivenBackForAContextWithoutDevices)
+{
+    EXPECT_EQ(errorOf([&] { Context(platform, Device::TYPE_ACCELERATOR); }), CL_DEVICE_NOT_FOUND);
+    EXPECT_THAT(fake.takeCalls(), ElementsAre(testing::StartsWith("clCreateContextFromType")));
+}
+
 TEST(LeftoverWrapper, MakesNoCallAfterTermination)
 {
     FakeOpenCL fake;

@@ -244,7 +244,15 @@ cl_context clCreateContext(const cl_context_properties* properties, cl_uint numb
 cl_context clCreateContextFromType(const cl_context_properties* properties, cl_device_type type,
                                    ContextNotify notify, void* userData, cl_int* error)
 {
-    return createContext(call(__func__, propertyList(properties), type, notify, userData), properties, error);
+    cl_context context =
+        createContext(call(__func__, propertyList(properties), type, notify, userData), properties, error);
+
+    // There is no accelerator. Like PoCL, return a handle all the same, which must not be released.
+    if (context && type == CL_DEVICE_TYPE_ACCELERATOR) {
+        gState->objects.back().references = 0;
+        *error = CL_DEVICE_NOT_FOUND;
+    }
+    return context;
 }
 
 // Memory objects and samplers

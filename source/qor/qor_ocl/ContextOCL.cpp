@@ -57,8 +57,15 @@ Context::Context(const ContextProperties& properties, const Device& device, cons
 
 Context::Context(const ContextProperties& properties, Device::Type type, const NotifyCallback& callback)
 {
-    QOR_OCL_CREATE(handle_, clCreateContextFromType, properties.properties().data(),
-                   internal::deviceTypeBits(type), callback.pf_notify(), callback.user_data());
+    try {
+        QOR_OCL_CREATE(handle_, clCreateContextFromType, properties.properties().data(),
+                       internal::deviceTypeBits(type), callback.pf_notify(), callback.user_data());
+    } catch (const ExceptionOCL& error) {
+        // With this error PoCL returns a placeholder, whose release can abort the process.
+        if (static_cast<cl_int>(error.errorNumber()) == CL_DEVICE_NOT_FOUND)
+            handle_ = nullptr;
+        throw;
+    }
 }
 
 void Context::initialize(const ContextProperties& properties, const std::vector<Device>& devices,

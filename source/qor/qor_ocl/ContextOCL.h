@@ -63,6 +63,7 @@ public:
     Context(const ContextProperties& properties, const Device& device, const NotifyCallback& callback = {});
 
     /// A context on the platform's devices of a kind (clCreateContextFromType).
+    /// @throws ExceptionOCL with CL_DEVICE_NOT_FOUND if there is none.
     Context(const ContextProperties& properties, Device::Type type, const NotifyCallback& callback = {});
 
     /// The context's devices, in the runtime's order.
