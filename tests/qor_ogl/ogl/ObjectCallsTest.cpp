@@ -120,6 +120,12 @@ bool startsWith(const std::string& text, const char* start)
     return text.rfind(start, 0) == 0;
 }
 
+auto countOf(const PassThrough& chain, const char* start)
+{
+    return std::count_if(chain.calls.begin(), chain.calls.end(),
+                         [start](const Call& call) { return startsWith(call.name, start); });
+}
+
 // Traces and recordings show these calls, so their order is part of the interface.
 TEST_F(ObjectCalls, ComeInAFixedOrderAndPutTheBindingsBack)
 {
@@ -154,14 +160,34 @@ TEST_F(ObjectCalls, WhicheverFailsNothingIsLeftBehind)
             else
                 EXPECT_THROW(operation.run(), ExceptionOGL);
 
-            const auto made = [&](const char* start) {
-                return std::count_if(chain.calls.begin(), chain.calls.end(),
-                                     [&](const Call& call) { return startsWith(call.name, start); });
-            };
-            EXPECT_EQ(made("glDelete"), made("glGen") - startsWith(names[failing], "glGen"));
+            EXPECT_EQ(countOf(chain, "glDelete"),
+                      countOf(chain, "glGen") - startsWith(names[failing], "glGen"));
             ASSERT_EQ(borrowedState(), before);
         }
     }
+}
+
+// Such an error is reported by the first checked call, although that call has taken effect.
+TEST_F(ObjectCalls, AnErrorThatTheHostLeftPendingLeavesNothingBehindEither)
+{
+    const auto before = borrowedState();
+    for (const Operation& operation : operations()) {
+        SCOPED_TRACE(operation.calls);
+        const PassThrough chain;
+        glEnable(GL_NONE);
+        EXPECT_THROW(operation.run(), ExceptionOGL);
+        EXPECT_EQ(countOf(chain, "glDelete"), countOf(chain, "glGen"));
+        ASSERT_EQ(borrowedState(), before);
+    }
+}
+
+TEST_F(ObjectCalls, AFullAttributeStackKeepsWhatTheHostPushed)
+{
+    for (GLuint room = stateOf(GL_MAX_CLIENT_ATTRIB_STACK_DEPTH); room > 0; --room)
+        QOR_GL_CALL(PushClientAttrib, GL_CLIENT_PIXEL_STORE_BIT);
+    const auto before = borrowedState();
+    EXPECT_THROW(Texture3D(kRGBA8, 0, 1, 1, 1, kRGBA, kByte, nullptr, {}), ExceptionOGL);
+    EXPECT_EQ(borrowedState(), before);
 }
 
 TEST_F(ObjectCalls, ANameOfZeroIsRefusedAndNotDeleted)

@@ -2,6 +2,7 @@
 
 #include "qor/core/exceptions/Assert.h"
 #include "qor/core/utility/ScopeExit.h"
+#include "qor/qor_ogl/ExceptionOGL.h"
 #include "qor/qor_ogl/extensionator/OpenGLInterceptor.h"
 #include "qor/qor_ogl/ogl/PixelUnpackParameters.h"
 
@@ -37,7 +38,13 @@ void ScopedPixelStore::restore()
 
 void ScopedPixelStore::push()
 {
-    QOR_GL_CALL(PushClientAttrib, GL_CLIENT_PIXEL_STORE_BIT);
+    try {
+        QOR_GL_CALL(PushClientAttrib, GL_CLIENT_PIXEL_STORE_BIT);
+    } catch (const ExceptionOGL& error) {
+        // Any other error is one that the host left pending, and the push has taken place.
+        pushed_ = error.errorNumber() != GL_STACK_OVERFLOW && error.errorNumber() != GL_OUT_OF_MEMORY;
+        throw;
+    }
     pushed_ = true;
 }
 
