@@ -1,3 +1,4 @@
+#include "qor/core/utility/ScopeExit.h"
 #include "qor/ogl.h"
 #include "qor/qor_ogl/extensionator/OpenGLInterceptor.h"
 #include "support/ContextFixture.h"
@@ -95,6 +96,23 @@ TEST_F(ShareGroups, TheProbeLeavesNoListAndIsNotFooledByOneOfTheSameName)
         for (GLuint list = 1; list <= kFirstNames; ++list)
             EXPECT_FALSE(glIsList(list));
     }
+}
+
+TEST_F(ShareGroups, TheProbeLeavesNoErrorInAContextWithoutDisplayLists)
+{
+    const NativeContext native;
+    const auto create = System::functionCast<PFNWGLCREATECONTEXTATTRIBSARBPROC>(
+        wglGetProcAddress("wglCreateContextAttribsARB"));
+    constexpr int kCoreProfile[] = {WGL_CONTEXT_MAJOR_VERSION_ARB, 3, WGL_CONTEXT_MINOR_VERSION_ARB, 3, 0};
+    HGLRC handle = create(native.dc, nullptr, kCoreProfile);
+    const ScopeExit deleteContext([handle] { wglDeleteContext(handle); });
+
+    // It is searched for a list when it is wrapped, and asked to make one when the next context is.
+    const ContextWrapped core(native.dc, handle, nullptr);
+    core.makeCurrent();
+    EXPECT_NO_THROW(QOR_GL_CALL(Flush));
+    const ContextWrapped next(native.dc, native.handle, nullptr);
+    EXPECT_NO_THROW(QOR_GL_CALL(Flush));
 }
 
 } // namespace

@@ -9,7 +9,8 @@ namespace QOR::OGL {
 ///
 /// The library finds out which of its contexts the wrapped one shares with by trying a display list. For that
 /// it briefly makes the wrapped context and the oldest of each share group current, so none of these may be
-/// current on another thread.
+/// current on another thread, and an OpenGL error that is pending in one of them may be dropped. A context of
+/// the core profile has no display lists, and counts as sharing with no other.
 class QOR_API ContextWrapped : public Context {
 public:
     /// Wraps the calling thread's current context, which the library must know already.

@@ -50,6 +50,13 @@ ShareGroup* groupOf(const Context* context)
     });
 }
 
+/// A core profile has no display lists and answers each attempt with an error, for which the next checked
+/// call would be blamed.
+void dropError()
+{
+    glGetError();
+}
+
 /// Whether a display list made in `a` appears in `b`, and vanishes with it: `b` may have its own of that
 /// name.
 bool SharesLists(const Context* a, const Context* b)
@@ -60,6 +67,10 @@ bool SharesLists(const Context* a, const Context* b)
 
     a->makeCurrent();
     const GLuint list = glGenLists(1);
+    if (list == 0) {
+        dropError();
+        return false;
+    }
     const auto deleteList = [&] {
         a->makeCurrent();
         glDeleteLists(list, 1);
@@ -67,8 +78,10 @@ bool SharesLists(const Context* a, const Context* b)
     ScopeExit cleanUp(deleteList);
 
     b->makeCurrent();
-    if (!glIsList(list))
+    if (!glIsList(list)) {
+        dropError();
         return false;
+    }
 
     deleteList();
     cleanUp.dismiss();
