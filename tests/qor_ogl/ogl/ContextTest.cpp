@@ -203,10 +203,12 @@ TEST_F(Contexts, BadArgumentsAreNamed)
     EXPECT_EQ(messageOf([] { ContextOffscreen{nullptr}; }), "pContext != NULL");
 
     HWND destroyed = HostWindow().handle();
-    EXPECT_EQ(messageOf([&] {
-                  ContextWindowed(destroyed, kRGBA8, Context::BUFFERING_SINGLE, Context::MULTISAMPLING_NONE);
-              }),
-              "ContextWindowed::ctor invalid DC on window");
+    for (HWND window : {destroyed, HWND{}}) {
+        const auto create = [window] {
+            ContextWindowed(window, kRGBA8, Context::BUFFERING_SINGLE, Context::MULTISAMPLING_NONE);
+        };
+        EXPECT_EQ(messageOf(create), "ContextWindowed::ctor invalid DC on window");
+    }
 
     const NativeContext native;
     EXPECT_EQ(messageOf([] { ContextWrapped(); }), "ContextWrapped::ctor invalid device");

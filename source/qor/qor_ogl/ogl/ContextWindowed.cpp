@@ -11,7 +11,8 @@ ContextWindowed::ContextWindowed(HWND window, const BufferFormat& format, Buffer
                                  Multisampling samples, const Context* share)
     : Context(DisplayDeviceFromWindow(window))
 {
-    HDC dc = GetDC(window);
+    // For a null window, Windows would answer with the device context of the whole screen.
+    HDC dc = window ? GetDC(window) : nullptr;
     ScopeExit release([&] { ReleaseDC(window, dc); });
     initialize(dc, format, buffering, samples, share);
     enrol(share);

@@ -13,7 +13,8 @@ public:
     ///
     /// Floating-point colour, channels of more than 8 bits and multisampling need WGL_ARB_pixel_format and a
     /// format that meets the request. Otherwise the nearest format is taken; see getBitDepths().
-    /// @throws LogicalException if no such context can be made, or for multisampling with a single buffer.
+    /// @throws LogicalException if `window` is no window, if no such context can be made, or for
+    ///         multisampling with a single buffer.
     ContextWindowed(HWND window, const BufferFormat& format, Buffering buffering, Multisampling samples,
                     const Context* share = nullptr);
 
