@@ -99,6 +99,7 @@ TEST_F(Program, LinkErrorCarriesTheDriversLogAndBarsUse)
     log.pop_back();
     EXPECT_THAT(log, HasSubstr("undefined"));
     EXPECT_EQ(message, "Program Link Error: \n" + log);
+    EXPECT_THROW(program.getInfoLog(1, nullptr), InternalException);
 
     EXPECT_EQ(messageOf([&] { program.enable(); }), "Program must be linked before being enabled");
     const std::string unlinked = "Program must be linked to get active uniform count";

@@ -67,6 +67,7 @@ TEST_F(Shader, CompileErrorCarriesTheDriversLog)
     log.pop_back();
     EXPECT_THAT(log, HasSubstr("undeclared"));
     EXPECT_EQ(message, "Program Compile Error: \n" + log);
+    EXPECT_THROW(shader.getInfoLog(1, nullptr), InternalException);
 
     PassThrough driver;
     driver.answers = [](const Call&) { return 0; };

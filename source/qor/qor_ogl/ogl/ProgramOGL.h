@@ -122,6 +122,7 @@ public:
     int getInfoLogLength() const;
 
     /// Copies at most `bufferSize` bytes of the log, NUL-terminated, to `buffer`.
+    /// @throws InternalException if `buffer` is null although `bufferSize` is positive.
     void getInfoLog(int bufferSize, char* buffer);
 
     /// Sets a float, vec2, vec3 or vec4 (glUniform*f).

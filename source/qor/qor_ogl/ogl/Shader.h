@@ -54,6 +54,7 @@ public:
     int getInfoLogLength() const;
 
     /// Copies at most `bufferSize` bytes of the compiler's log, NUL-terminated, to `buffer`.
+    /// @throws InternalException if `buffer` is null although `bufferSize` is positive.
     void getInfoLog(int bufferSize, char* buffer);
 
 private:

@@ -254,6 +254,7 @@ int ProgramImplCore::getInfoLogLength() const
 
 void ProgramImplCore::getInfoLog(int bufferSize, char* buffer)
 {
+    QOR_ENFORCE(buffer != NULL || bufferSize <= 0);
     GLsizei length = 0;
     QOR_GL_CALL(GetProgramInfoLog, programID_, bufferSize, &length, buffer);
 }

@@ -58,6 +58,7 @@ void ShaderImplCore::compile(bool reportFailure)
 
 void ShaderImplCore::getInfoLog(int bufferSize, char* buffer)
 {
+    QOR_ENFORCE(buffer != NULL || bufferSize <= 0);
     GLsizei length = 0;
     QOR_GL_CALL(GetShaderInfoLog, shaderID_, bufferSize, &length, buffer);
 }
