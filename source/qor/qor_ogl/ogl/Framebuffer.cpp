@@ -9,6 +9,7 @@
 #include "qor/qor_ogl/ogl/Texture2.h"
 #include "qor/qor_ogl/ogl/Texture2DArray.h"
 #include "qor/qor_ogl/ogl/internal/Integers.h"
+#include "qor/qor_ogl/ogl/internal/ScopedBinding.h"
 
 namespace QOR::OGL {
 
@@ -21,12 +22,6 @@ void deleteFramebuffer(GLuint name)
 {
     if (name != 0)
         QOR_GL_CALL(DeleteFramebuffersEXT, 1, &name);
-}
-
-void checkBound(const Framebuffer& framebuffer, const char* refusal)
-{
-    if (!framebuffer.isBound())
-        QOR_THROW_MSG(refusal);
 }
 
 void checkColorIndex(unsigned int n)
@@ -42,7 +37,7 @@ void checkTextureAttachment(const Framebuffer& framebuffer, const Texture* poTex
     QOR_ENFORCE(poTex != NULL);
     if (poTex->isBound())
         QOR_THROW_MSG("Texture cannot be bound during attachment to framebuffer object");
-    checkBound(framebuffer, kBindToAttach);
+    internal::checkBound(framebuffer, kBindToAttach);
     checkColorIndex(n);
 }
 
@@ -69,13 +64,13 @@ void Framebuffer::bind()
 
 void Framebuffer::unbind()
 {
-    checkBound(*this, "Framebuffer object must be bound before calling unbind()");
+    internal::checkBound(*this, "Framebuffer object must be bound before calling unbind()");
     QOR_GL_CALL(BindFramebufferEXT, target_, 0);
 }
 
 bool Framebuffer::statusOkay(unsigned int* status) const
 {
-    checkBound(*this, "Framebuffer object must be bound before calling statusOkay()");
+    internal::checkBound(*this, "Framebuffer object must be bound before calling statusOkay()");
     const GLenum answer = QOR_GL_CALL(CheckFramebufferStatusEXT, target_);
     if (status != nullptr)
         *status = answer;
@@ -101,14 +96,14 @@ void Framebuffer::attach(Texture2DArray* poTex, unsigned int layer, unsigned int
 void Framebuffer::attach(Renderbuffer* poBuffer, unsigned int n)
 {
     QOR_ENFORCE(poBuffer != NULL);
-    checkBound(*this, kBindToAttach);
+    internal::checkBound(*this, kBindToAttach);
     setRenderbuffer(*poBuffer, n, poBuffer->objectID());
 }
 
 void Framebuffer::detach(Texture2* poTex, unsigned int n)
 {
     QOR_ENFORCE(poTex != NULL);
-    checkBound(*this, kBindToDetach);
+    internal::checkBound(*this, kBindToDetach);
     checkColorIndex(n);
     QOR_GL_CALL(FramebufferTexture2DEXT, target_, GL_COLOR_ATTACHMENT0_EXT + n, poTex->target(), 0, 0);
 }
@@ -116,7 +111,7 @@ void Framebuffer::detach(Texture2* poTex, unsigned int n)
 void Framebuffer::detach(Renderbuffer* poBuffer, unsigned int n)
 {
     QOR_ENFORCE(poBuffer != NULL);
-    checkBound(*this, kBindToDetach);
+    internal::checkBound(*this, kBindToDetach);
     setRenderbuffer(*poBuffer, n, 0);
 }
 

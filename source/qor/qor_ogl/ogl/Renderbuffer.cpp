@@ -81,8 +81,7 @@ void Renderbuffer::bind()
 
 void Renderbuffer::unbind()
 {
-    if (!isBound())
-        QOR_THROW_MSG("Renderbuffer must be bound before calling unbind()");
+    internal::checkBound(*this, "Renderbuffer must be bound before calling unbind()");
     QOR_GL_CALL(BindRenderbufferEXT, target_, 0);
 }
 

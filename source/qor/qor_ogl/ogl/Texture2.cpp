@@ -23,12 +23,6 @@ void setClientStorage(bool enable)
     QOR_GL_CALL(PixelStorei, GL_UNPACK_CLIENT_STORAGE_APPLE, enable ? GL_TRUE : GL_FALSE);
 }
 
-void checkBound(const Texture& texture, const char* refusal)
-{
-    if (!texture.isBound())
-        QOR_THROW_MSG(refusal);
-}
-
 } // namespace
 
 Texture2::Texture2(Target target, TargetBinding binding, InternalFormat format, std::size_t width,
@@ -81,7 +75,7 @@ void Texture2::copyTexSubImage(int level, int xoffset, int yoffset, int x, int y
 
 void Texture2::getPixelData(void* pixels, int level, Format format, Type type, unsigned int alignment) const
 {
-    checkBound(*this, "Texture must be bound");
+    internal::checkBound(*this, "Texture must be bound");
     internal::checkReadFormat(format);
     readBack(pixels, level, format, type, alignment);
 }
@@ -89,7 +83,7 @@ void Texture2::getPixelData(void* pixels, int level, Format format, Type type, u
 void Texture2::getPixelData(Buffer* buffer, std::size_t offset, int level, Format format, Type type,
                             unsigned int alignment) const
 {
-    checkBound(*this, "Texture must be bound");
+    internal::checkBound(*this, "Texture must be bound");
     internal::checkTransferBuffer(buffer);
     internal::checkReadFormat(format);
     readBack(*buffer, offset, level, format, type, alignment);
@@ -102,7 +96,7 @@ std::size_t Texture2::pixelDataSize(int /*level*/, Format format, Type type) con
 
 void Texture2::setWrap(WrapMode s, WrapMode t)
 {
-    checkBound(*this, "Texture must be enabled (bound & active)");
+    internal::checkBound(*this, "Texture must be enabled (bound & active)");
     QOR_GL_CALL(TexParameteri, target_, GL_TEXTURE_WRAP_S, static_cast<GLint>(WrapMode2GL(s)));
     QOR_GL_CALL(TexParameteri, target_, GL_TEXTURE_WRAP_T, static_cast<GLint>(WrapMode2GL(t)));
 }

@@ -7,6 +7,7 @@
 #include "qor/qor_ogl/extensionator/OpenGLInterceptor.h"
 #include "qor/qor_ogl/ogl/Shader.h"
 #include "qor/qor_ogl/ogl/internal/InfoLog.h"
+#include "qor/qor_ogl/ogl/internal/Integers.h"
 #include "qor/qor_ogl/ogl/internal/ShaderImplCore.h"
 
 #include <algorithm>
@@ -198,9 +199,7 @@ bool ProgramImplCore::validate() const
 
 bool ProgramImplCore::isEnabled() const
 {
-    GLint current = 0;
-    QOR_GL_CALL(GetIntegerv, GL_CURRENT_PROGRAM, &current);
-    return static_cast<GLuint>(current) == programID_;
+    return static_cast<GLuint>(internal::getInteger(GL_CURRENT_PROGRAM)) == programID_;
 }
 
 void ProgramImplCore::disable()

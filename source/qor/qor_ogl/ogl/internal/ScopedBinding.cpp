@@ -1,5 +1,6 @@
 #include "qor/qor_ogl/ogl/internal/ScopedBinding.h"
 
+#include "qor/core/exceptions/Assert.h"
 #include "qor/core/utility/ScopeExit.h"
 #include "qor/qor_ogl/extensionator/OpenGLInterceptor.h"
 #include "qor/qor_ogl/ogl/BufferOGL.h"
@@ -26,6 +27,11 @@ void bindTexture(GLenum target, GLuint name)
 }
 
 } // namespace
+
+void checkBound(const Object& object, const char* refusal)
+{
+    QOR_ASSERT_TEXT(object.isBound(), refusal);
+}
 
 ScopedBinding::ScopedBinding(BindFunction bind, unsigned int target, unsigned int previous)
     : bind_(bind), target_(target), previous_(previous)

@@ -11,6 +11,9 @@ class Texture;
 
 namespace QOR::OGL::internal {
 
+/// @throws InternalException with the message `refusal` unless the object is bound.
+void checkBound(const Object& object, const char* refusal);
+
 /// Binds an object at its target for a while.
 ///
 /// restore() ends the successful path and reports its own failure; on a failing path the destructor restores

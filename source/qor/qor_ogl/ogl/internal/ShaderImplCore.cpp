@@ -5,8 +5,7 @@
 #include "qor/qor_ogl/extensionator/ExtensionManagerOGL.h"
 #include "qor/qor_ogl/extensionator/OpenGLInterceptor.h"
 #include "qor/qor_ogl/ogl/internal/InfoLog.h"
-
-#include <climits>
+#include "qor/qor_ogl/ogl/internal/Integers.h"
 
 namespace QOR::OGL {
 namespace {
@@ -81,9 +80,8 @@ bool ShaderImplCore::isLoaded() const
 
 void ShaderImplCore::load(const std::string& source)
 {
-    QOR_ASSERT(source.size() <= INT_MAX);
     const char* text = source.data();
-    const auto length = static_cast<GLint>(source.size());
+    const GLint length = internal::toGLint(source.size(), "The length of the source");
     QOR_GL_CALL(ShaderSource, shaderID_, 1, &text, &length);
 }
 
