@@ -89,7 +89,7 @@ TEST(Platform, ThreadsMakeWindowsAndDrawTogether)
         const NativeContext native;
         std::array<GLubyte, 4> pixel{};
         if (native.makeCurrent()) {
-            glClearColor(red / 255.0F, 0, 0, 1);
+            glClearColor(red / 255.0f, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
             glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
         }

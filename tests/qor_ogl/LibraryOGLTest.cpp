@@ -70,9 +70,9 @@ TEST(LibraryOGL, TerminationFreesTheChainsAndManagersEvenWithoutInitialization)
         context.makeCurrent();
         QOR_GL_CALL(Flush);
     }
-    EXPECT_GT(hooks.liveBlocks(), 0U);
+    EXPECT_GT(hooks.liveBlocks(), 0u);
     EXPECT_EQ(messageOf(Library::Terminate), "sIsInitialized_");
-    EXPECT_EQ(hooks.liveBlocks(), 0U);
+    EXPECT_EQ(hooks.liveBlocks(), 0u);
 }
 
 TEST(LibraryOGL, AutoInitializerTerminatesQuietlyUnlessReleased)

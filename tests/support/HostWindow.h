@@ -23,7 +23,7 @@ public:
 
         handle_ = CreateWindowExA(0, windowClass.lpszClassName, nullptr, WS_POPUP | style, 0, 0, width,
                                   height, nullptr, nullptr, windowClass.hInstance, nullptr);
-        if (handle_ == nullptr)
+        if (!handle_)
             throw std::runtime_error("The test's window cannot be created");
     }
     ~HostWindow() { DestroyWindow(handle_); }

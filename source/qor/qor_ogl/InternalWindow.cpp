@@ -51,7 +51,7 @@ InternalWindow::InternalWindow(int x, int y)
     handle_ = CreateWindowExA(
         kExtendedStyle, className.data(), nullptr, WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, x,
         y, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, executable, nullptr);
-    if (handle_ == nullptr)
+    if (!handle_)
         QOR_THROW_MSG("Unable to create window");
     unregister.dismiss();
 }
@@ -64,15 +64,15 @@ InternalWindow::~InternalWindow()
 void InternalWindow::close()
 {
     HWND window = std::exchange(handle_, nullptr);
-    if (window == nullptr)
+    if (!window)
         return;
 
     HDC dc = GetDC(window);
-    const bool released = dc != nullptr && ReleaseDC(window, dc) != 0;
+    const bool released = dc && ReleaseDC(window, dc) != 0;
     DestroyWindow(window);
     const bool unregistered = UnregisterClassA(classNameOf(this).data(), GetModuleHandleW(nullptr)) != 0;
 
-    QOR_ASSERT_TEXT(dc != nullptr, "hDC != 0");
+    QOR_ASSERT_TEXT(dc, "hDC != 0");
     if (!released)
         QOR_THROW_MSG("Unable to release the device context");
     if (!unregistered)

@@ -15,7 +15,7 @@ using namespace OGL;
 TEST(BufferFormat, PredefinedFormatsMeanWhatTheyAreCalled)
 {
     // Red, green, blue, alpha, stencil, depth, floating point.
-    using Fields = std::array<unsigned, 7>;
+    using Fields = std::array<unsigned int, 7>;
     const std::pair<BufferFormat::PredefinedFormat, Fields> cases[] = {
         {BufferFormat::PREDEFINED_FORMAT_R16F, {16, 0, 0, 0, 0, 0, true}},
         {BufferFormat::PREDEFINED_FORMAT_R32F_D24, {32, 0, 0, 0, 0, 24, true}},

@@ -37,7 +37,7 @@ public:
     PROC wcgmGetProcAddress(const char* file, unsigned int line, const char* name) override
     {
         const PROC found = WGLPassThrough::wcgmGetProcAddress(file, line, name);
-        if (found == nullptr || std::strcmp(name, "wglCreateContextAttribsARB") != 0)
+        if (!found || std::strcmp(name, "wglCreateContextAttribsARB") != 0)
             return found;
         sCreate_ = System::functionCast<PFNWGLCREATECONTEXTATTRIBSARBPROC>(found);
         return System::functionCast<PROC>(create);
@@ -46,7 +46,7 @@ public:
 private:
     static HGLRC note(HGLRC context)
     {
-        if (context != nullptr)
+        if (context)
             created.push_back(context);
         return context;
     }

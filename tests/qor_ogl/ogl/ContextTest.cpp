@@ -42,7 +42,7 @@ void expectDrawingWorks()
 {
     std::array<GLubyte, 3> pixel{};
     QOR_GL_CALL(BlendEquation, GL_FUNC_ADD);
-    QOR_GL_CALL(ClearColor, 1.0F, 0.4F, 0.0F, 1.0F);
+    QOR_GL_CALL(ClearColor, 1.0f, 0.4f, 0.0f, 1.0f);
     QOR_GL_CALL(Clear, GL_COLOR_BUFFER_BIT);
     QOR_GL_CALL(ReadPixels, 3, 3, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, pixel.data());
     EXPECT_THAT(pixel, ElementsAre(255, 102, 0));
@@ -80,7 +80,7 @@ TEST_F(Contexts, AnOffscreenContextIsRegisteredForItsLifeAndCurrentOnlyWhenAsked
     EXPECT_EQ(Context::CurrentContext(), handle);
     GLuint buffer = 0;
     QOR_GL_CALL(GenBuffers, 1, &buffer);
-    EXPECT_NE(buffer, 0U);
+    EXPECT_NE(buffer, 0u);
 
     context.reset();
     EXPECT_EQ(Context::CurrentContext(), nullptr);

@@ -15,7 +15,7 @@ TEST(DisplayDevice, ThePrimaryDisplayIsCountedAndShowsAWindowAtTheOrigin)
 {
     DISPLAY_DEVICEA device{};
     ASSERT_TRUE(Context::DisplayDevice(Context::PrimaryDisplayIndex(), device));
-    EXPECT_NE(device.StateFlags & DISPLAY_DEVICE_PRIMARY_DEVICE, 0U);
+    EXPECT_NE(device.StateFlags & DISPLAY_DEVICE_PRIMARY_DEVICE, 0u);
     EXPECT_STRNE(device.DeviceName, "");
     EXPECT_STREQ(Context::PrimaryDisplayDevice().DeviceName, device.DeviceName);
 

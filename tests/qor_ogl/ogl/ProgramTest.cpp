@@ -24,16 +24,16 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-const char* vertexSource = "attribute vec4 corner; void main() { gl_Position = corner; }";
-const char* fragmentSource =
+const char* gVertexSource = "attribute vec4 corner; void main() { gl_Position = corner; }";
+const char* gFragmentSource =
     "uniform vec4 colours[2]; void main() { gl_FragColor = colours[0] + colours[1]; }";
 
 class Program : public ContextFixture {
 protected:
     void loadBothStages()
     {
-        program.loadVertexShader(1, &vertexSource, nullptr);
-        program.loadFragmentShader(1, &fragmentSource, nullptr);
+        program.loadVertexShader(1, &gVertexSource, nullptr);
+        program.loadFragmentShader(1, &gFragmentSource, nullptr);
     }
 
     OGL::Program program;
@@ -146,7 +146,7 @@ TEST_F(Program, AttachesOnlyLoadedShadersAndDetachesOnlyAttachedOnes)
     EXPECT_EQ(messageOf([&] { program.attach(&fragment); }),
               "Fragment shader must be loaded before attaching");
 
-    vertex.load(vertexSource);
+    vertex.load(gVertexSource);
     fragment.load("does not compile");
     program.attach(&vertex);
     program.attach(&fragment);
@@ -181,7 +181,7 @@ TEST_F(Program, DetachesOneStageOrAllInPassesOf64)
         return std::pair(driver.count("glGetAttachedShaders"), driver.count("glDetachShader"));
     };
     loadBothStages();
-    program.loadVertexShader(1, &vertexSource, nullptr);
+    program.loadVertexShader(1, &gVertexSource, nullptr);
     EXPECT_EQ(passesAndDetached(&OGL::Program::detachAllFragmentShaders), std::pair(4, 1));
     EXPECT_EQ(passesAndDetached(&OGL::Program::detachAllVertexShaders), std::pair(2, 2));
 
@@ -194,7 +194,7 @@ TEST_F(Program, LoadingAShaderDeletesItWhicheverStepFails)
 {
     Hooks hooks;
     PassThrough driver;
-    const auto load = [&] { program.loadVertexShader(1, &vertexSource, nullptr); };
+    const auto load = [&] { program.loadVertexShader(1, &gVertexSource, nullptr); };
     load();
     EXPECT_THAT(driver.names(), ElementsAre("glCreateShader", "glShaderSource", "glCompileShader",
                                             "glGetShaderiv", "glAttachShader", "glDeleteShader"));

@@ -46,19 +46,21 @@ struct Setter {
 };
 
 #define CALL(setter, ...)                                                                                    \
-#setter "(" #__VA_ARGS__ ")", [](Target target, Key key, bool unsafe) { \
-        std::visit([=](auto* p, auto k) { unsafe ? p->setter##_Unsafe(k, __VA_ARGS__) : p->setter(k, __VA_ARGS__); }, target, key); \
+    std::string(#setter "(" #__VA_ARGS__ ")"), [](Target target, Key key, bool unsafe) {                     \
+        std::visit([=](auto* p,                                                                              \
+                       auto k) { unsafe ? p->setter##_Unsafe(k, __VA_ARGS__) : p->setter(k, __VA_ARGS__); }, \
+                   target, key);                                                                             \
     }
 
 constexpr unsigned char kOn = 7;
 constexpr unsigned char kOff = 0;
-int ints[] = {1, 2, 3, 4, 5, 6, 7, 8};
-float floats[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
-                  17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
+int gInts[] = {1, 2, 3, 4, 5, 6, 7, 8};
+float gFloats[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                   17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
 
 std::vector<float> upTo(int count)
 {
-    return {floats, floats + count};
+    return {gFloats, gFloats + count};
 }
 
 const Setter kSetters[] = {
@@ -82,25 +84,25 @@ const Setter kSetters[] = {
     {CALL(setUniformSampler2D, 2), kValue, "sampler2D", GL_SAMPLER_2D, 1, {2}},
     {CALL(setUniformSampler3D, 3), kValue, "sampler3D", GL_SAMPLER_3D, 1, {3}},
     {CALL(setUniformSampler2DRECT, 4), kValue, "sampler2DRect", GL_SAMPLER_2D_RECT, 1, {4}},
-    {CALL(setUniformMatrix2, floats, GL_TRUE), kMatrix, "mat2", GL_FLOAT_MAT2, 1, {1, 3, 2, 4}},
-    {CALL(setUniformMatrix3, floats, GL_FALSE), kMatrix, "mat3", GL_FLOAT_MAT3, 1, upTo(9)},
-    {CALL(setUniformMatrix4, floats, GL_FALSE), kMatrix, "mat4", GL_FLOAT_MAT4, 1, upTo(16)},
-    {CALL(setUniformMatrices2, 2, floats, GL_TRUE),
+    {CALL(setUniformMatrix2, gFloats, GL_TRUE), kMatrix, "mat2", GL_FLOAT_MAT2, 1, {1, 3, 2, 4}},
+    {CALL(setUniformMatrix3, gFloats, GL_FALSE), kMatrix, "mat3", GL_FLOAT_MAT3, 1, upTo(9)},
+    {CALL(setUniformMatrix4, gFloats, GL_FALSE), kMatrix, "mat4", GL_FLOAT_MAT4, 1, upTo(16)},
+    {CALL(setUniformMatrices2, 2, gFloats, GL_TRUE),
      kMatrix,
      "mat2",
      GL_FLOAT_MAT2,
      2,
      {1, 3, 2, 4, 5, 7, 6, 8}},
-    {CALL(setUniformMatrices3, 2, floats, GL_FALSE), kMatrix, "mat3", GL_FLOAT_MAT3, 2, upTo(18)},
-    {CALL(setUniformMatrices4, 2, floats, GL_FALSE), kMatrix, "mat4", GL_FLOAT_MAT4, 2, upTo(32)},
-    {CALL(setUniform, 2, ints), kIntArray, "int", 0, 2, upTo(2)},
-    {CALL(setUniform2, 2, ints), kIntArray, "ivec2", 0, 2, upTo(4)},
-    {CALL(setUniform3, 2, ints), kIntArray, "ivec3", 0, 2, upTo(6)},
-    {CALL(setUniform4, 2, ints), kIntArray, "ivec4", 0, 2, upTo(8)},
-    {CALL(setUniform, 2, floats), kFloatArray, "float", 0, 2, upTo(2)},
-    {CALL(setUniform2, 2, floats), kFloatArray, "vec2", 0, 2, upTo(4)},
-    {CALL(setUniform3, 2, floats), kFloatArray, "vec3", 0, 2, upTo(6)},
-    {CALL(setUniform4, 2, floats), kFloatArray, "vec4", 0, 2, upTo(8)},
+    {CALL(setUniformMatrices3, 2, gFloats, GL_FALSE), kMatrix, "mat3", GL_FLOAT_MAT3, 2, upTo(18)},
+    {CALL(setUniformMatrices4, 2, gFloats, GL_FALSE), kMatrix, "mat4", GL_FLOAT_MAT4, 2, upTo(32)},
+    {CALL(setUniform, 2, gInts), kIntArray, "int", 0, 2, upTo(2)},
+    {CALL(setUniform2, 2, gInts), kIntArray, "ivec2", 0, 2, upTo(4)},
+    {CALL(setUniform3, 2, gInts), kIntArray, "ivec3", 0, 2, upTo(6)},
+    {CALL(setUniform4, 2, gInts), kIntArray, "ivec4", 0, 2, upTo(8)},
+    {CALL(setUniform, 2, gFloats), kFloatArray, "float", 0, 2, upTo(2)},
+    {CALL(setUniform2, 2, gFloats), kFloatArray, "vec2", 0, 2, upTo(4)},
+    {CALL(setUniform3, 2, gFloats), kFloatArray, "vec3", 0, 2, upTo(6)},
+    {CALL(setUniform4, 2, gFloats), kFloatArray, "vec4", 0, 2, upTo(8)},
 };
 
 /// One of the 136 setters.
@@ -234,7 +236,8 @@ TEST_F(UniformSetters, BytesReachOpenGLUnreducedAndAMismatchIsItsError)
     program.setUniform("u", kOn, GLubyte{255});
     EXPECT_THAT(driver.calls.back().arguments, ElementsAre(testing::_, 7, 255));
 
-    const auto error = thrownBy<OGL::ExceptionOGL>([&] { program.setUniformMatrix2("u", floats, GL_FALSE); });
+    const auto error =
+        thrownBy<OGL::ExceptionOGL>([&] { program.setUniformMatrix2("u", gFloats, GL_FALSE); });
     EXPECT_THAT(error.file(), HasSubstr("ProgramImplCore"));
 }
 

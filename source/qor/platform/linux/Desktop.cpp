@@ -7,7 +7,7 @@
 namespace QOR::System::internal {
 namespace {
 
-std::mutex desktopMutex;
+std::mutex gDesktopMutex;
 
 Desktop* theDesktop()
 {
@@ -43,7 +43,7 @@ RenderingContext* Desktop::find(HGLRC context)
     return found != contexts.end() ? &found->second : fail<RenderingContext*>(ERROR_INVALID_HANDLE);
 }
 
-LockedDesktop::LockedDesktop() : lock_(desktopMutex), desktop_(theDesktop()) {}
+LockedDesktop::LockedDesktop() : lock_(gDesktopMutex), desktop_(theDesktop()) {}
 
 EGLDisplay display()
 {

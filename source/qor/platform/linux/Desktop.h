@@ -50,7 +50,7 @@ struct Desktop {
     template <typename Handle>
     Handle newHandle()
     {
-        return reinterpret_cast<Handle>(++lastHandle); // NOLINT(performance-no-int-to-ptr)
+        return reinterpret_cast<Handle>(++lastHandle);
     }
 
     /// These answer null, and set the last error, for a handle that is not alive.

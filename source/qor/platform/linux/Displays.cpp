@@ -22,7 +22,7 @@ HMONITOR theMonitor()
 
 BOOL EnumDisplayDevicesA(LPCSTR adapter, DWORD index, DISPLAY_DEVICEA* device, DWORD /*flags*/)
 {
-    if (adapter != nullptr || index != 0 || device == nullptr || device->cb < sizeof(DISPLAY_DEVICEA))
+    if (adapter || index != 0 || !device || device->cb < sizeof(DISPLAY_DEVICEA))
         return FALSE;
     *device = kDisplay;
     return TRUE;
@@ -30,8 +30,8 @@ BOOL EnumDisplayDevicesA(LPCSTR adapter, DWORD index, DISPLAY_DEVICEA* device, D
 
 BOOL EnumDisplaySettingsA(LPCSTR deviceName, DWORD mode, DEVMODEA* settings)
 {
-    const bool isOurs = deviceName == nullptr || std::strcmp(deviceName, kDisplay.DeviceName) == 0;
-    if (!isOurs || mode != ENUM_CURRENT_SETTINGS || settings == nullptr)
+    const bool isOurs = !deviceName || std::strcmp(deviceName, kDisplay.DeviceName) == 0;
+    if (!isOurs || mode != ENUM_CURRENT_SETTINGS || !settings)
         return FALSE;
     settings->dmPosition = {0, 0};
     return TRUE;
@@ -44,7 +44,7 @@ HMONITOR MonitorFromWindow(HWND /*window*/, DWORD /*flags*/)
 
 BOOL GetMonitorInfoA(HMONITOR monitor, MONITORINFO* info)
 {
-    if (monitor != theMonitor() || info == nullptr)
+    if (monitor != theMonitor() || !info)
         return fail(ERROR_INVALID_PARAMETER);
     if (info->cbSize == sizeof(MONITORINFOEXA))
         std::memcpy(static_cast<MONITORINFOEXA*>(info)->szDevice, kDisplay.DeviceName,

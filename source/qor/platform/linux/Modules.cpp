@@ -7,12 +7,12 @@
 
 namespace {
 
-thread_local DWORD lastError = 0;
+thread_local DWORD gLastError = 0;
 
 HMODULE openModule(const char* path, int flags = 0)
 {
     void* module = dlopen(path, RTLD_NOW | RTLD_LOCAL | flags);
-    if (module == nullptr)
+    if (!module)
         SetLastError(ERROR_MOD_NOT_FOUND);
     return static_cast<HMODULE>(module);
 }
@@ -21,17 +21,17 @@ HMODULE openModule(const char* path, int flags = 0)
 
 DWORD GetLastError()
 {
-    return lastError;
+    return gLastError;
 }
 
 void SetLastError(DWORD error)
 {
-    lastError = error;
+    gLastError = error;
 }
 
 HMODULE GetModuleHandleW(LPCWSTR name)
 {
-    if (name != nullptr) {
+    if (name) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
@@ -42,15 +42,15 @@ HMODULE GetModuleHandleW(LPCWSTR name)
 FARPROC GetProcAddress(HMODULE module, LPCSTR name)
 {
     // To dlsym a null handle means every loaded library.
-    void* address = module != nullptr ? dlsym(module, name) : nullptr;
-    if (address == nullptr)
+    void* address = module ? dlsym(module, name) : nullptr;
+    if (!address)
         SetLastError(ERROR_PROC_NOT_FOUND);
     return reinterpret_cast<FARPROC>(address);
 }
 
 BOOL FreeLibrary(HMODULE module)
 {
-    if (module != nullptr && dlclose(module) == 0)
+    if (module && dlclose(module) == 0)
         return TRUE;
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;

@@ -104,9 +104,9 @@ using namespace QOR::System::internal;
 
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* wanted)
 {
-    if (LockedDesktop()->find(dc) == nullptr)
+    if (!LockedDesktop()->find(dc))
         return 0;
-    if (wanted == nullptr)
+    if (!wanted)
         return fail(ERROR_INVALID_PARAMETER);
 
     const std::vector<PixelFormat>& formats = pixelFormats();
@@ -120,11 +120,11 @@ int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* wanted)
 
 int DescribePixelFormat(HDC dc, int format, UINT size, PIXELFORMATDESCRIPTOR* descriptor)
 {
-    if (LockedDesktop()->find(dc) == nullptr)
+    if (!LockedDesktop()->find(dc))
         return 0;
-    if (descriptor != nullptr) {
+    if (descriptor) {
         const PixelFormat* found = findPixelFormat(format);
-        if (found == nullptr || size < sizeof(PIXELFORMATDESCRIPTOR))
+        if (!found || size < sizeof(PIXELFORMATDESCRIPTOR))
             return fail(ERROR_INVALID_PARAMETER);
         *descriptor = describe(*found);
     }
@@ -135,14 +135,14 @@ int GetPixelFormat(HDC dc)
 {
     const LockedDesktop desktop;
     const Window* window = desktop->find(dc);
-    return window != nullptr ? window->pixelFormat : 0;
+    return window ? window->pixelFormat : 0;
 }
 
 BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* /*descriptor*/)
 {
     const LockedDesktop desktop;
     Window* window = desktop->find(dc);
-    if (window == nullptr || findPixelFormat(format) == nullptr)
+    if (!window || !findPixelFormat(format))
         return FALSE;
     if (window->pixelFormat != 0 && window->pixelFormat != format)
         return fail(ERROR_INVALID_PIXEL_FORMAT);

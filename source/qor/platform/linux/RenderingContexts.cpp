@@ -14,7 +14,7 @@ struct Binding {
 
 // Read before every call beyond OpenGL 1.1. Asking EGL would take a microsecond, and the default model for
 // thread-local data of a shared library a call into the dynamic loader.
-[[gnu::tls_model("initial-exec")]] thread_local Binding current = {};
+[[gnu::tls_model("initial-exec")]] thread_local Binding gCurrent = {};
 
 /// Windows frees a context for other threads when the thread that holds it ends; EGL does not.
 struct ReleaseAtThreadExit {
@@ -52,15 +52,15 @@ BOOL bind(const LockedDesktop& desktop, Binding binding, EGLSurface surface, EGL
     if (!eglMakeCurrent(display(), surface, surface, native))
         return fail(eglGetError() == EGL_BAD_ACCESS ? ERROR_BUSY : ERROR_INVALID_OPERATION);
 
-    if (current.context != nullptr)
-        desktop->find(current.context)->thread = {};
-    current = binding;
+    if (gCurrent.context)
+        desktop->find(gCurrent.context)->thread = {};
+    gCurrent = binding;
     return TRUE;
 }
 
 BOOL release(const LockedDesktop& desktop)
 {
-    return current.context == nullptr || bind(desktop, {}, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    return !gCurrent.context || bind(desktop, {}, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 }
 
 bool isCurrentElsewhere(const RenderingContext& context)
@@ -74,8 +74,8 @@ HGLRC QOR::System::internal::createContext(HDC dc, HGLRC share, EGLint majorVers
 {
     const LockedDesktop desktop;
     const Window* window = desktop->find(dc);
-    RenderingContext* partner = share != nullptr ? desktop->find(share) : nullptr;
-    if (window == nullptr || (share != nullptr && partner == nullptr))
+    RenderingContext* partner = share ? desktop->find(share) : nullptr;
+    if (!window || (share && !partner))
         return nullptr;
     if (window->pixelFormat == 0)
         return fail<HGLRC>(ERROR_INVALID_PIXEL_FORMAT);
@@ -85,12 +85,12 @@ HGLRC QOR::System::internal::createContext(HDC dc, HGLRC share, EGLint majorVers
     context.pixelFormat = window->pixelFormat;
     context.majorVersion = majorVersion;
     context.minorVersion = minorVersion;
-    context.native = createNative(context, partner != nullptr ? partner->native : EGL_NO_CONTEXT);
+    context.native = createNative(context, partner ? partner->native : EGL_NO_CONTEXT);
     if (context.native == EGL_NO_CONTEXT) {
         desktop->contexts.erase(handle);
         return nullptr;
     }
-    if (partner != nullptr)
+    if (partner)
         partner->inUse = context.inUse = true;
     return handle;
 }
@@ -104,11 +104,11 @@ BOOL wglDeleteContext(HGLRC context)
 {
     const LockedDesktop desktop;
     const RenderingContext* found = desktop->find(context);
-    if (found == nullptr)
+    if (!found)
         return FALSE;
     if (isCurrentElsewhere(*found))
         return fail(ERROR_BUSY);
-    if (context == current.context && !release(desktop))
+    if (context == gCurrent.context && !release(desktop))
         return FALSE;
 
     eglDestroyContext(display(), found->native);
@@ -118,23 +118,23 @@ BOOL wglDeleteContext(HGLRC context)
 
 HGLRC wglGetCurrentContext()
 {
-    return current.context;
+    return gCurrent.context;
 }
 
 HDC wglGetCurrentDC()
 {
-    return current.dc;
+    return gCurrent.dc;
 }
 
 BOOL wglMakeCurrent(HDC dc, HGLRC context)
 {
     const LockedDesktop desktop;
-    if (context == nullptr)
+    if (!context)
         return release(desktop);
 
     Window* window = desktop->find(dc);
     RenderingContext* found = desktop->find(context);
-    if (window == nullptr || found == nullptr)
+    if (!window || !found)
         return FALSE;
     if (isCurrentElsewhere(*found))
         return fail(ERROR_BUSY);
@@ -156,7 +156,7 @@ BOOL wglShareLists(HGLRC source, HGLRC destination)
     const LockedDesktop desktop;
     RenderingContext* lender = desktop->find(source);
     RenderingContext* borrower = desktop->find(destination);
-    if (lender == nullptr || borrower == nullptr)
+    if (!lender || !borrower)
         return FALSE;
     if (borrower == lender || borrower->inUse)
         return fail(ERROR_INVALID_OPERATION);
@@ -175,7 +175,7 @@ BOOL SwapBuffers(HDC dc)
 {
     if (GetPixelFormat(dc) == 0)
         return fail(ERROR_INVALID_HANDLE);
-    if (dc == current.dc)
+    if (dc == gCurrent.dc)
         glFlush();
     return TRUE;
 }

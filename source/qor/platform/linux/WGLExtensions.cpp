@@ -4,6 +4,7 @@
 #include "qor/platform/linux/Desktop.h"
 #include "qor/platform/linux/PixelFormats.h"
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -25,7 +26,7 @@ HGLRC createContextAttribs(HDC dc, HGLRC share, const int* attributes)
 {
     EGLint majorVersion = 1;
     EGLint minorVersion = 0;
-    for (; attributes != nullptr && attributes[0] != 0; attributes += 2) {
+    for (; attributes && attributes[0] != 0; attributes += 2) {
         if (attributes[0] == WGL_CONTEXT_MAJOR_VERSION_ARB)
             majorVersion = attributes[1];
         else if (attributes[0] == WGL_CONTEXT_MINOR_VERSION_ARB)
@@ -72,13 +73,12 @@ std::optional<Attribute> attributeOf(const PixelFormat& format, int name)
 template <typename Value>
 BOOL getPixelFormatAttributes(HDC dc, int number, int plane, UINT count, const int* names, Value* values)
 {
-    if (LockedDesktop()->find(dc) == nullptr)
+    if (!LockedDesktop()->find(dc))
         return FALSE;
     for (UINT i = 0; i < count; ++i) {
         // The number of formats may be asked with any format number.
         const PixelFormat* format = findPixelFormat(names[i] == WGL_NUMBER_PIXEL_FORMATS_ARB ? 1 : number);
-        const auto attribute =
-            format != nullptr && plane == 0 ? attributeOf(*format, names[i]) : std::nullopt;
+        const auto attribute = format && plane == 0 ? attributeOf(*format, names[i]) : std::nullopt;
         if (!attribute)
             return fail(ERROR_INVALID_PARAMETER);
         values[i] = static_cast<Value>(attribute->value);
@@ -90,7 +90,7 @@ BOOL getPixelFormatAttributes(HDC dc, int number, int plane, UINT count, const i
 template <typename Value>
 bool meets(const PixelFormat& format, const Value* wanted)
 {
-    for (; wanted != nullptr && wanted[0] != 0; wanted += 2) {
+    for (; wanted && wanted[0] != 0; wanted += 2) {
         const std::optional<Attribute> attribute = attributeOf(format, static_cast<int>(wanted[0]));
         const int value = static_cast<int>(wanted[1]);
         if (!attribute || (attribute->isMinimum ? attribute->value < value : attribute->value != value))
@@ -102,12 +102,12 @@ bool meets(const PixelFormat& format, const Value* wanted)
 BOOL choosePixelFormat(HDC dc, const int* intAttributes, const FLOAT* floatAttributes, UINT room,
                        int* numbers, UINT* count)
 {
-    if (LockedDesktop()->find(dc) == nullptr)
+    if (!LockedDesktop()->find(dc))
         return FALSE;
 
     const std::vector<PixelFormat>& formats = pixelFormats();
     *count = 0;
-    for (size_t i = 0; i < formats.size() && *count < room; ++i) {
+    for (std::size_t i = 0; i < formats.size() && *count < room; ++i) {
         if (meets(formats[i], intAttributes) && meets(formats[i], floatAttributes))
             numbers[(*count)++] = static_cast<int>(i) + 1;
     }
@@ -119,7 +119,7 @@ BOOL swapInterval(int interval)
 {
     const LockedDesktop desktop;
     Window* window = desktop->find(wglGetCurrentDC());
-    if (window == nullptr || interval < 0)
+    if (!window || interval < 0)
         return fail(ERROR_INVALID_PARAMETER);
     window->swapInterval = interval;
     return TRUE;
@@ -129,14 +129,14 @@ int getSwapInterval()
 {
     const LockedDesktop desktop;
     const Window* window = desktop->find(wglGetCurrentDC());
-    return window != nullptr ? window->swapInterval : 0;
+    return window ? window->swapInterval : 0;
 }
 
 } // namespace
 
 PROC wglGetProcAddress(LPCSTR name)
 {
-    if (name == nullptr || wglGetCurrentContext() == nullptr)
+    if (!name || !wglGetCurrentContext())
         return fail<PROC>(ERROR_INVALID_OPERATION);
 
     const std::pair<std::string_view, PROC> extensions[] = {

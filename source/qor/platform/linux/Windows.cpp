@@ -9,8 +9,7 @@ using namespace QOR::System::internal;
 
 ATOM RegisterClassExA(const WNDCLASSEXA* windowClass)
 {
-    if (windowClass == nullptr || windowClass->cbSize != sizeof(WNDCLASSEXA) ||
-        windowClass->lpszClassName == nullptr)
+    if (!windowClass || windowClass->cbSize != sizeof(WNDCLASSEXA) || !windowClass->lpszClassName)
         return fail<ATOM>(ERROR_INVALID_PARAMETER);
 
     // Classes are known by name only, so one atom serves for all.
@@ -22,7 +21,7 @@ ATOM RegisterClassExA(const WNDCLASSEXA* windowClass)
 
 BOOL UnregisterClassA(LPCSTR className, HINSTANCE /*instance*/)
 {
-    if (className == nullptr)
+    if (!className)
         return fail(ERROR_INVALID_PARAMETER);
 
     const LockedDesktop desktop;
@@ -37,7 +36,7 @@ HWND CreateWindowExA(DWORD /*extendedStyle*/, LPCSTR className, LPCSTR /*title*/
                      HINSTANCE /*instance*/, LPVOID /*data*/)
 {
     const LockedDesktop desktop;
-    if (className == nullptr || desktop->classes.count(className) == 0)
+    if (!className || desktop->classes.count(className) == 0)
         return fail<HWND>(ERROR_CLASS_DOES_NOT_EXIST);
 
     HWND handle = desktop->newHandle<HWND>();
@@ -50,7 +49,7 @@ BOOL DestroyWindow(HWND window)
 {
     const LockedDesktop desktop;
     const Window* found = desktop->find(window);
-    if (found == nullptr)
+    if (!found)
         return FALSE;
 
     // EGL keeps a surface that is being drawn to until its context lets go of it.
@@ -62,7 +61,7 @@ BOOL DestroyWindow(HWND window)
 
 BOOL AdjustWindowRectEx(RECT* rectangle, DWORD /*style*/, BOOL /*menu*/, DWORD /*extendedStyle*/)
 {
-    return rectangle != nullptr ? TRUE : fail(ERROR_INVALID_PARAMETER);
+    return rectangle ? TRUE : fail(ERROR_INVALID_PARAMETER);
 }
 
 LRESULT DefWindowProcW(HWND /*window*/, UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/)
@@ -79,10 +78,10 @@ HDC GetDC(HWND window)
 {
     const LockedDesktop desktop;
     const Window* found = desktop->find(window);
-    return found != nullptr ? found->dc : nullptr;
+    return found ? found->dc : nullptr;
 }
 
 int ReleaseDC(HWND window, HDC dc)
 {
-    return dc != nullptr && GetDC(window) == dc ? 1 : 0;
+    return dc && GetDC(window) == dc ? 1 : 0;
 }

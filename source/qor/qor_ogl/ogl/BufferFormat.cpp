@@ -8,12 +8,12 @@ namespace QOR::OGL {
 namespace {
 
 struct Colour {
-    unsigned red, green, blue, alpha;
+    unsigned int red, green, blue, alpha;
     bool floatingPoint;
 };
 
 struct DepthStencil {
-    unsigned depth, stencil;
+    unsigned int depth, stencil;
 };
 
 // The predefined formats are every one of these colours with every one of these depth and stencil sizes.
@@ -29,7 +29,7 @@ constexpr Colour kColours[] = {
 };
 constexpr DepthStencil kDepthStencils[] = {{0, 0}, {24, 0}, {24, 8}};
 
-BufferFormat predefined(unsigned index)
+BufferFormat predefined(unsigned int index)
 {
     if (index >= std::size(kColours) * std::size(kDepthStencils))
         QOR_THROW_MSG("Trying to construct an buffer-format not recognized by this method");
@@ -41,13 +41,14 @@ BufferFormat predefined(unsigned index)
 
 } // namespace
 
-BufferFormat::BufferFormat(unsigned red, unsigned green, unsigned blue, unsigned alpha, unsigned stencil,
-                           unsigned depth, bool floatingPointColor)
+BufferFormat::BufferFormat(unsigned int red, unsigned int green, unsigned int blue, unsigned int alpha,
+                           unsigned int stencil, unsigned int depth, bool floatingPointColor)
     : redBits_(red), greenBits_(green), blueBits_(blue), alphaBits_(alpha), stencilBits_(stencil),
       depthBits_(depth), floatingPointColor_(floatingPointColor)
 {}
 
-BufferFormat::BufferFormat(PredefinedFormat format) : BufferFormat(predefined(static_cast<unsigned>(format)))
+BufferFormat::BufferFormat(PredefinedFormat format)
+    : BufferFormat(predefined(static_cast<unsigned int>(format)))
 {}
 
 } // namespace QOR::OGL

@@ -36,27 +36,27 @@ public:
     };
 
     /// Sizes are in bits. Note that stencil comes before depth.
-    BufferFormat(unsigned red, unsigned green, unsigned blue, unsigned alpha, unsigned stencil,
-                 unsigned depth, bool floatingPointColor);
+    BufferFormat(unsigned int red, unsigned int green, unsigned int blue, unsigned int alpha,
+                 unsigned int stencil, unsigned int depth, bool floatingPointColor);
 
     /// @throws InternalException for a value that is none of the enumerators.
     BufferFormat(PredefinedFormat format);
 
-    unsigned redBits() const { return redBits_; }
-    unsigned greenBits() const { return greenBits_; }
-    unsigned blueBits() const { return blueBits_; }
-    unsigned alphaBits() const { return alphaBits_; }
-    unsigned stencilBits() const { return stencilBits_; }
-    unsigned depthBits() const { return depthBits_; }
+    unsigned int redBits() const { return redBits_; }
+    unsigned int greenBits() const { return greenBits_; }
+    unsigned int blueBits() const { return blueBits_; }
+    unsigned int alphaBits() const { return alphaBits_; }
+    unsigned int stencilBits() const { return stencilBits_; }
+    unsigned int depthBits() const { return depthBits_; }
     bool floatingPointColor() const { return floatingPointColor_; }
 
 private:
-    unsigned redBits_;
-    unsigned greenBits_;
-    unsigned blueBits_;
-    unsigned alphaBits_;
-    unsigned stencilBits_;
-    unsigned depthBits_;
+    unsigned int redBits_;
+    unsigned int greenBits_;
+    unsigned int blueBits_;
+    unsigned int alphaBits_;
+    unsigned int stencilBits_;
+    unsigned int depthBits_;
     bool floatingPointColor_;
 };
 

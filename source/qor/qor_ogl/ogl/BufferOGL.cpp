@@ -8,7 +8,6 @@
 #include "qor/qor_ogl/ogl/internal/ScopedBinding.h"
 
 namespace QOR::OGL {
-
 namespace {
 
 constexpr const char* kRefusal = R"(!"Buffer type enums are not all properly translated.")";
@@ -50,7 +49,7 @@ void checkRangeTransfer(const char* operation, const Buffer& buffer, std::int64_
 {
     if (buffer.isMapped())
         QOR_THROW_MSG(operation << " buffer cannot be mapped");
-    if (data == nullptr)
+    if (!data)
         QOR_THROW_MSG(operation << " pointer to data must not be NULL");
     if (offset < 0)
         QOR_THROW_MSG(operation << " offset must not be negative");
@@ -58,17 +57,17 @@ void checkRangeTransfer(const char* operation, const Buffer& buffer, std::int64_
 
 } // namespace
 
-Buffer::Buffer(std::int64_t nSize, Type type, Usage usage, const void* data)
-    : Object(GL_PIXEL_UNPACK_BUFFER, GL_PIXEL_UNPACK_BUFFER_BINDING), size_(nSize), usage_(usage)
+Buffer::Buffer(std::int64_t size, Type type, Usage usage, const void* data)
+    : Object(GL_PIXEL_UNPACK_BUFFER, GL_PIXEL_UNPACK_BUFFER_BINDING), size_(size), usage_(usage)
 {
     QOR_ASSERT(ExtensionManager::Instance()->isSupported(GL_ARB_PIXEL_BUFFER_OBJECT));
     QOR_ASSERT(ExtensionManager::Instance()->isSupported(GL_ARB_VERTEX_BUFFER_OBJECT));
-    QOR_ASSERT_TEXT(nSize > 0, "Range error: nSize > 0");
+    QOR_ASSERT_TEXT(size > 0, "Range error: nSize > 0");
 
     ScopeExit deleteOnFailure([this] { deleteBuffer(objectID_); });
     QOR_GL_CALL(GenBuffers, 1, &objectID_);
     QOR_ASSERT(objectID_ != 0);
-    if (kTypes.find(type) != nullptr)
+    if (kTypes.find(type))
         convertTo(type);
 
     internal::ScopedBinding binding(*this);

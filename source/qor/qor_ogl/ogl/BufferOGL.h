@@ -35,11 +35,11 @@ public:
         USAGE_DYNAMIC_COPY
     };
 
-    /// Creates a buffer of `nSize` bytes, copied from `data` or undefined if that is null (glBufferData).
+    /// Creates a buffer of `size` bytes, copied from `data` or undefined if that is null (glBufferData).
     ///
     /// The binding at the buffer's target is left as it was.
     /// @throws InternalException if IsSupported() is false or the size is below 1.
-    Buffer(std::int64_t nSize, Type type, Usage usage, const void* data);
+    Buffer(std::int64_t size, Type type, Usage usage, const void* data);
 
     /// Deletes the buffer, also while it is bound or mapped (glDeleteBuffers).
     ~Buffer() override;

@@ -24,7 +24,7 @@ bool needsPixelFormatExtension(const BufferFormat& format, Context::Multisamplin
 /// Deletes the rendering context, if there is one, and forgets it; false if WGL refuses.
 bool deleteContext(HGLRC& context)
 {
-    return context == nullptr || QOR_WGL_CALL(DeleteContext, std::exchange(context, nullptr));
+    return !context || QOR_WGL_CALL(DeleteContext, std::exchange(context, nullptr));
 }
 
 } // namespace
@@ -77,7 +77,7 @@ void Context::initialize(HDC dc, const BufferFormat& format, Buffering buffering
 {
     const ScopedContextWrapper callersContext;
     deviceContext_ = dc;
-    if (dc == nullptr)
+    if (!dc)
         QOR_THROW_MSG("ContextWindowed::ctor invalid DC on window");
 
     Probe probe;
@@ -100,7 +100,7 @@ void Context::initialize(HDC dc, const BufferFormat& format, Buffering buffering
 int Context::chooseExtendedPixelFormat(Probe& probe, const BufferFormat& format, Buffering buffering,
                                        Multisampling samples)
 {
-    if (QOR_WGL_CALL(GetCurrentContext) != nullptr)
+    if (QOR_WGL_CALL(GetCurrentContext))
         return ChoosePixelFormat(QOR_WGL_CALL(GetCurrentDC), format, buffering, samples, WINDOWING_WINDOW);
 
     probe.window.reset(QOR_NEW_OR_THROW(InternalWindow, 0, 0));
@@ -120,8 +120,7 @@ int Context::chooseExtendedPixelFormat(Probe& probe, const BufferFormat& format,
 /// Cleans up where a failure to do so can still be reported; after that the scope objects do what is left.
 void Context::abandonInitialization(Probe& probe)
 {
-    const bool anyCurrent =
-        QOR_WGL_CALL(GetCurrentContext) != nullptr || QOR_WGL_CALL(GetCurrentDC) != nullptr;
+    const bool anyCurrent = QOR_WGL_CALL(GetCurrentContext) || QOR_WGL_CALL(GetCurrentDC);
     if (anyCurrent && !QOR_WGL_CALL(MakeCurrent, nullptr, nullptr))
         QOR_THROW_MSG("ContextWindowed::ContextWindowed failed to release context: fatal exception!");
     if (!deleteContext(probe.context) || !deleteContext(renderContext_))
@@ -137,7 +136,7 @@ HGLRC Context::setupRenderingContext(HDC dc, const BufferFormat& format, bool do
 
 HGLRC Context::createRenderingContext(HDC dc, const Context* share)
 {
-    if (dc == nullptr)
+    if (!dc)
         QOR_THROW_MSG("Context::createRenderingContext invalid device context");
 
     HGLRC context = nullptr;
@@ -148,14 +147,14 @@ HGLRC Context::createRenderingContext(HDC dc, const Context* share)
         constexpr int kVersion[] = {WGL_CONTEXT_MAJOR_VERSION_ARB, 3, WGL_CONTEXT_MINOR_VERSION_ARB, 0, 0};
         context = createContextAttribs(dc, nullptr, kVersion);
     }
-    const bool legacy = context == nullptr;
+    const bool legacy = !context;
     if (legacy)
         context = QOR_WGL_CALL(CreateContext, dc);
 
-    const bool shares = share != nullptr && (legacy || share->renderContext() != nullptr);
+    const bool shares = share && (legacy || share->renderContext());
     if (shares && !QOR_WGL_CALL(ShareLists, share->renderContext(), context))
         QOR_THROW_MSG("Context::createRenderingContext cannot share lists.");
-    if (context == nullptr)
+    if (!context)
         QOR_THROW_MSG("Context::createRenderingContext Can't create rendering context");
 
     discard.dismiss();
@@ -173,10 +172,10 @@ void Context::destroyContext()
     HDC currentDC = QOR_WGL_CALL(GetCurrentDC);
     HGLRC current = QOR_WGL_CALL(GetCurrentContext);
 
-    const bool released = current == nullptr || QOR_WGL_CALL(MakeCurrent, nullptr, nullptr);
+    const bool released = !current || QOR_WGL_CALL(MakeCurrent, nullptr, nullptr);
     const bool deleted = QOR_WGL_CALL(DeleteContext, renderContext_);
     const bool restored =
-        current == nullptr || current == renderContext_ || QOR_WGL_CALL(MakeCurrent, currentDC, current);
+        !current || current == renderContext_ || QOR_WGL_CALL(MakeCurrent, currentDC, current);
 
     if (!released)
         QOR_THROW_MSG("Context::destroyContext() failed to release context");
@@ -203,19 +202,19 @@ void Context::retire() noexcept
 
 void Context::registerWithExtensionMgr()
 {
-    if (renderContext_ != nullptr)
+    if (renderContext_)
         ExtensionManager::RegisterContext(*this);
 }
 
 void Context::unregisterWithExtensionMgr()
 {
-    if (renderContext_ != nullptr)
+    if (renderContext_)
         ExtensionManager::UnRegisterContext(*this);
 }
 
 void releaseOGLContext()
 {
-    if (wglGetCurrentContext() != nullptr)
+    if (wglGetCurrentContext())
         wglMakeCurrent(nullptr, nullptr);
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 const DISPLAY_DEVICEA& displayOf(const Context* sharer)
 {
-    QOR_ASSERT_TEXT(sharer != nullptr, "pContext != NULL");
+    QOR_ASSERT_TEXT(sharer, "pContext != NULL");
     return sharer->displayDevice();
 }
 

@@ -31,13 +31,13 @@ void ContextWrapped::makeCurrent() const
 
 void ContextWrapped::wrap(HDC dc, HWND window)
 {
-    if (dc == nullptr)
+    if (!dc)
         QOR_THROW_MSG("ContextWrapped::ctor invalid device");
-    if (renderContext_ == nullptr)
+    if (!renderContext_)
         QOR_THROW_MSG("ContextWrapped::ctor invalid rendering context");
     deviceContext_ = dc;
 
-    if (window != nullptr) {
+    if (window) {
         displayDevice_ = DisplayDeviceFromWindow(window);
     } else {
         const ExtensionManager* manager = ExtensionManager::Instance();

@@ -12,7 +12,6 @@
 #include "qor/qor_ogl/ogl/internal/ScopedBinding.h"
 
 namespace QOR::OGL {
-
 namespace {
 
 constexpr const char* kBindToAttach = "Framebuffer Objects must be bound to attach objects";
@@ -32,10 +31,10 @@ void checkColorIndex(unsigned int n)
                                                               << " requested");
 }
 
-void checkTextureAttachment(const Framebuffer& framebuffer, const Texture* poTex, unsigned int n)
+void checkTextureAttachment(const Framebuffer& framebuffer, const Texture* texture, unsigned int n)
 {
-    QOR_ENFORCE(poTex != NULL);
-    if (poTex->isBound())
+    QOR_ASSERT_TEXT(texture, "Enforce poTex != NULL");
+    if (texture->isBound())
         QOR_THROW_MSG("Texture cannot be bound during attachment to framebuffer object");
     internal::checkBound(framebuffer, kBindToAttach);
     checkColorIndex(n);
@@ -72,47 +71,47 @@ bool Framebuffer::statusOkay(unsigned int* status) const
 {
     internal::checkBound(*this, "Framebuffer object must be bound before calling statusOkay()");
     const GLenum answer = QOR_GL_CALL(CheckFramebufferStatusEXT, target_);
-    if (status != nullptr)
+    if (status)
         *status = answer;
     return answer == GL_FRAMEBUFFER_COMPLETE_EXT;
 }
 
-void Framebuffer::attach(Texture2* poTex, unsigned int level, unsigned int n)
+void Framebuffer::attach(Texture2* texture, unsigned int level, unsigned int n)
 {
-    checkTextureAttachment(*this, poTex, n);
-    QOR_GL_CALL(FramebufferTexture2DEXT, target_, GL_COLOR_ATTACHMENT0_EXT + n, poTex->target(),
-                poTex->objectID(), static_cast<GLint>(level));
+    checkTextureAttachment(*this, texture, n);
+    QOR_GL_CALL(FramebufferTexture2DEXT, target_, GL_COLOR_ATTACHMENT0_EXT + n, texture->target(),
+                texture->objectID(), static_cast<GLint>(level));
 }
 
-void Framebuffer::attach(Texture2DArray* poTex, unsigned int layer, unsigned int level, unsigned int n)
+void Framebuffer::attach(Texture2DArray* texture, unsigned int layer, unsigned int level, unsigned int n)
 {
-    checkTextureAttachment(*this, poTex, n);
-    if (layer >= poTex->depth(0))
+    checkTextureAttachment(*this, texture, n);
+    if (layer >= texture->depth(0))
         QOR_THROW_MSG("Array Index too large");
-    QOR_GL_CALL(FramebufferTextureLayer, target_, GL_COLOR_ATTACHMENT0_EXT + n, poTex->objectID(),
+    QOR_GL_CALL(FramebufferTextureLayer, target_, GL_COLOR_ATTACHMENT0_EXT + n, texture->objectID(),
                 static_cast<GLint>(level), static_cast<GLint>(layer));
 }
 
-void Framebuffer::attach(Renderbuffer* poBuffer, unsigned int n)
+void Framebuffer::attach(Renderbuffer* renderbuffer, unsigned int n)
 {
-    QOR_ENFORCE(poBuffer != NULL);
+    QOR_ASSERT_TEXT(renderbuffer, "Enforce poBuffer != NULL");
     internal::checkBound(*this, kBindToAttach);
-    setRenderbuffer(*poBuffer, n, poBuffer->objectID());
+    setRenderbuffer(*renderbuffer, n, renderbuffer->objectID());
 }
 
-void Framebuffer::detach(Texture2* poTex, unsigned int n)
+void Framebuffer::detach(Texture2* texture, unsigned int n)
 {
-    QOR_ENFORCE(poTex != NULL);
+    QOR_ASSERT_TEXT(texture, "Enforce poTex != NULL");
     internal::checkBound(*this, kBindToDetach);
     checkColorIndex(n);
-    QOR_GL_CALL(FramebufferTexture2DEXT, target_, GL_COLOR_ATTACHMENT0_EXT + n, poTex->target(), 0, 0);
+    QOR_GL_CALL(FramebufferTexture2DEXT, target_, GL_COLOR_ATTACHMENT0_EXT + n, texture->target(), 0, 0);
 }
 
-void Framebuffer::detach(Renderbuffer* poBuffer, unsigned int n)
+void Framebuffer::detach(Renderbuffer* renderbuffer, unsigned int n)
 {
-    QOR_ENFORCE(poBuffer != NULL);
+    QOR_ASSERT_TEXT(renderbuffer, "Enforce poBuffer != NULL");
     internal::checkBound(*this, kBindToDetach);
-    setRenderbuffer(*poBuffer, n, 0);
+    setRenderbuffer(*renderbuffer, n, 0);
 }
 
 /// Puts `name` at the points where `renderbuffer` belongs.
@@ -132,11 +131,6 @@ void Framebuffer::setRenderbuffer(const Renderbuffer& renderbuffer, unsigned int
 bool Framebuffer::IsSupported()
 {
     return ExtensionManager::Instance()->isSupported(GL_EXT_FRAMEBUFFER_OBJECT);
-}
-
-bool Framebuffer::isSupported()
-{
-    return IsSupported();
 }
 
 unsigned int Framebuffer::MaxColorAttachments()

@@ -39,29 +39,27 @@ public:
 
     /// Attaches a mipmap level of a texture as colour buffer `n` (glFramebufferTexture2DEXT).
     /// @throws InternalException if the texture is bound.
-    void attach(Texture2* poTex, unsigned int level, unsigned int n);
+    void attach(Texture2* texture, unsigned int level, unsigned int n);
 
     /// Attaches one layer of a level of an array texture as colour buffer `n` (glFramebufferTextureLayer).
     /// @throws InternalException if the texture is bound or has no such layer.
-    void attach(Texture2DArray* poTex, unsigned int layer, unsigned int level, unsigned int n);
+    void attach(Texture2DArray* texture, unsigned int layer, unsigned int level, unsigned int n);
 
     /// Attaches a renderbuffer as what its format makes it: colour buffer `n`, the depth buffer, the stencil
     /// buffer, or both of these (glFramebufferRenderbufferEXT).
     /// @throws InternalException if `n` is not 0 for a depth or stencil format.
-    void attach(Renderbuffer* poBuffer, unsigned int n);
+    void attach(Renderbuffer* renderbuffer, unsigned int n);
 
     /// Clears colour attachment `n`, whatever is attached there.
-    void detach(Texture2* poTex, unsigned int n);
+    void detach(Texture2* texture, unsigned int n);
 
     /// Clears the points at which attach() would put this renderbuffer, whatever is attached there.
     /// @throws InternalException if `n` is not 0 for a depth or stencil format.
-    void detach(Renderbuffer* poBuffer, unsigned int n);
+    void detach(Renderbuffer* renderbuffer, unsigned int n);
 
     /// Whether the current context has GL_EXT_framebuffer_object.
     static bool IsSupported();
-
-    /// The same as IsSupported().
-    static bool isSupported();
+    static bool isSupported() { return IsSupported(); }
 
     /// The number of colour attachments that the current context offers (glGetIntegerv).
     static unsigned int MaxColorAttachments();

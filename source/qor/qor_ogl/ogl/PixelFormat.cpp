@@ -13,11 +13,11 @@ namespace {
 
 void requireDeviceContext(HDC dc)
 {
-    if (dc == nullptr)
+    if (!dc)
         QOR_THROW_MSG("Context:choosePixelFormat invalid device context");
 }
 
-unsigned colourBits(const BufferFormat& format)
+unsigned int colourBits(const BufferFormat& format)
 {
     return format.redBits() + format.greenBits() + format.blueBits() + format.alphaBits();
 }
@@ -88,7 +88,7 @@ int Context::ChoosePixelFormat(HDC dc, const BufferFormat& format, Buffering buf
 {
     const auto choose = System::functionCast<PFNWGLCHOOSEPIXELFORMATARBPROC>(
         QOR_WGL_CALL(GetProcAddress, "wglChoosePixelFormatARB"));
-    if (choose == nullptr)
+    if (!choose)
         QOR_THROW_MSG("wglChoosePixelFormatARB extension not supported");
     requireDeviceContext(dc);
     if (samples > MULTISAMPLING_NONE && buffering != BUFFERING_DOUBLE)

@@ -7,7 +7,6 @@
 #include "qor/qor_ogl/ogl/internal/Integers.h"
 
 namespace QOR::OGL {
-
 namespace {
 
 constexpr internal::EnumRow<PixelUnpackParameters::Alignment> kAlignmentRows[] = {
@@ -44,7 +43,7 @@ void PixelUnpackParameters::apply() const
         QOR_GL_CALL(PixelStorei, GL_UNPACK_SKIP_IMAGES, skipImages);
     }
     const auto* bytes = kAlignments.find(alignment_);
-    if (bytes == nullptr)
+    if (!bytes)
         QOR_THROW_MSG("Enum value not recognized");
     QOR_GL_CALL(PixelStorei, GL_UNPACK_ALIGNMENT, static_cast<GLint>(bytes->gl));
 }

@@ -25,11 +25,6 @@ bool Program::IsSupported()
     return ProgramImplCore::IsSupported();
 }
 
-bool Program::isSupported()
-{
-    return IsSupported();
-}
-
 inline ProgramImpl& Program::implementation() const
 {
     QOR_ENFORCE(actualProgram_ != NULL);

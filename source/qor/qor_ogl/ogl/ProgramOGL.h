@@ -32,10 +32,8 @@ public:
     Program& operator=(const Program&) = delete;
 
     /// Whether the current context supports OpenGL 2.0.
-    /// @{
     static bool IsSupported();
-    static bool isSupported();
-    /// @}
+    static bool isSupported() { return IsSupported(); }
 
     /// Attaches a shader for the next link() (glAttachShader). The Shader may be destroyed afterwards.
     /// @throws InternalException if `shader` is null or has no source.

@@ -11,7 +11,6 @@
 #include <iterator>
 
 namespace QOR::OGL {
-
 namespace {
 
 // The unsized stencil format of the extension's drafts, which today's headers no longer name.

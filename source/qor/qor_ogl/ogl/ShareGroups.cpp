@@ -27,7 +27,7 @@ ShareGroups* gVectorOfContextVectors = nullptr;
 
 ShareGroups& EnsureShareGroups()
 {
-    if (gVectorOfContextVectors == nullptr)
+    if (!gVectorOfContextVectors)
         gVectorOfContextVectors = QOR_NEW_OR_THROW(ShareGroups);
     return *gVectorOfContextVectors;
 }
@@ -36,7 +36,7 @@ ShareGroups& EnsureShareGroups()
 template <typename Predicate>
 ShareGroup* findGroup(Predicate predicate)
 {
-    if (gVectorOfContextVectors == nullptr)
+    if (!gVectorOfContextVectors)
         return nullptr;
     const auto found =
         std::find_if(gVectorOfContextVectors->begin(), gVectorOfContextVectors->end(), predicate);
@@ -94,12 +94,12 @@ bool SharesLists(const Context* a, const Context* b)
 void Context::addShareContext(const Context* sibling) const
 {
     QOR_ASSERT(sibling != this);
-    if (sibling == nullptr) {
+    if (!sibling) {
         EnsureShareGroups().push_back({this});
         return;
     }
     ShareGroup* group = groupOf(sibling);
-    QOR_ASSERT_TEXT(group != nullptr, "outerIter != gVectorOfContextVectors->end()");
+    QOR_ASSERT_TEXT(group, "outerIter != gVectorOfContextVectors->end()");
     group->push_back(this);
 }
 
@@ -114,13 +114,13 @@ void Context::RegisterContextWrapped(const Context* wrapped)
 
 void Context::unregisterSharedContext()
 {
-    if (renderContext_ != nullptr)
+    if (renderContext_)
         UnregisterShareContext(this);
 }
 
 void Context::UnregisterShareContext(const Context* context)
 {
-    if (gVectorOfContextVectors == nullptr)
+    if (!gVectorOfContextVectors)
         return;
 
     ShareGroups& groups = *gVectorOfContextVectors;
@@ -136,7 +136,7 @@ void Context::UnregisterShareContext(const Context* context)
 bool Context::isSharingWithCurrentContext() const
 {
     HGLRC current = CurrentContext();
-    if (current == nullptr)
+    if (!current)
         return false;
 
     const auto holdsCurrent = [current](const ShareGroup& group) {
@@ -145,10 +145,10 @@ bool Context::isSharingWithCurrentContext() const
                            [current](const Context* member) { return member->renderContext() == current; });
     };
     const ShareGroup* ownGroup = groupOf(this);
-    QOR_ASSERT_TEXT(ownGroup != nullptr, "indexSource < LARGE_INDEX-1");
+    QOR_ASSERT_TEXT(ownGroup, "indexSource < LARGE_INDEX-1");
     if (holdsCurrent(*ownGroup))
         return true;
-    QOR_ASSERT_TEXT(findGroup(holdsCurrent) != nullptr, "indexQuery < LARGE_INDEX-1");
+    QOR_ASSERT_TEXT(findGroup(holdsCurrent), "indexQuery < LARGE_INDEX-1");
     return false;
 }
 

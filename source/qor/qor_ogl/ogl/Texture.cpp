@@ -13,7 +13,6 @@
 #include <limits>
 
 namespace QOR::OGL {
-
 namespace {
 
 std::size_t halved(std::size_t extent, unsigned int times)

@@ -39,7 +39,7 @@ void Texture1::copyTexSubImage(int level, int xoffset, int x, int y, std::size_t
 
 void Texture1::getPixelData(void* pixels, int level, unsigned int format, unsigned int type) const
 {
-    auto bound = internal::ScopedBinding::unlessBound(*this);
+    auto bound = internal::ScopedBinding::UnlessBound(*this);
     QOR_GL_CALL(GetTexImage, target_, level, format, type, pixels);
     bound.restore();
 }

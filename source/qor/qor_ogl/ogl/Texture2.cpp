@@ -12,7 +12,6 @@
 #include <algorithm>
 
 namespace QOR::OGL {
-
 namespace {
 
 void setClientStorage(bool enable)
@@ -36,7 +35,7 @@ Texture2::Texture2(Target target, TargetBinding binding, InternalFormat format, 
         QOR_THROW_MSG("Texture2::ctor hardware only supports power of two textures");
 
     internal::ScopedBinding bound(*this);
-    if (clientStorage_ == nullptr) {
+    if (!clientStorage_) {
         allocate(mipmaps);
     } else {
         QOR_ASSERT(ExtensionManager::Instance()->isSupported(GL_APPLE_CLIENT_STORAGE));

@@ -14,9 +14,4 @@ bool Texture2D::IsSupported()
     return true;
 }
 
-bool Texture2D::isSupported()
-{
-    return IsSupported();
-}
-
 } // namespace QOR::OGL

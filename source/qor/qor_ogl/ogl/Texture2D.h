@@ -21,9 +21,7 @@ public:
 
     /// True, since every context has these textures.
     static bool IsSupported();
-
-    /// The same as IsSupported().
-    static bool isSupported();
+    static bool isSupported() { return IsSupported(); }
 };
 
 } // namespace QOR::OGL

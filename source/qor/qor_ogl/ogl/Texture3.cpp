@@ -11,7 +11,6 @@
 #include <algorithm>
 
 namespace QOR::OGL {
-
 namespace {
 
 void checkPowerOfTwoRule(const Texture& texture)
@@ -78,7 +77,7 @@ void Texture3::copyTexSubImage(int level, int xoffset, int yoffset, int zoffset,
 void Texture3::getPixelData(void* pixels, int level, Format format, Type type, unsigned int alignment) const
 {
     internal::checkReadFormat(format);
-    auto bound = internal::ScopedBinding::unlessBound(*this);
+    auto bound = internal::ScopedBinding::UnlessBound(*this);
     readBack(pixels, level, format, type, alignment);
     bound.restore();
 }
@@ -87,7 +86,7 @@ void Texture3::getPixelData(Buffer* buffer, int offset, int level, Format format
                             unsigned int alignment) const
 {
     internal::checkTransferBuffer(buffer);
-    auto bound = internal::ScopedBinding::unlessBound(*this);
+    auto bound = internal::ScopedBinding::UnlessBound(*this);
     readBack(*buffer, static_cast<std::size_t>(offset), level, format, type, alignment);
     bound.restore();
 }

@@ -6,7 +6,6 @@
 #include "qor/qor_ogl/ogl/internal/EnumTable.h"
 
 namespace QOR::OGL {
-
 namespace {
 
 using internal::EnumRow;
@@ -204,7 +203,7 @@ constexpr EnumTable kPixelStoreModes(kPixelStoreModeRows,
 const InternalFormatRow& sizesOf(Texture::InternalFormat format)
 {
     const InternalFormatRow* row = kInternalFormats.find(format);
-    if (row == nullptr)
+    if (!row)
         QOR_THROW_MSG("InternalFormat enums are not all properly sized.");
     return *row;
 }
@@ -313,7 +312,7 @@ std::size_t Texture::SizeInBytes(InternalFormat format, std::size_t width, std::
 unsigned int Texture::getGLFormat(InternalFormat format) const
 {
     const InternalFormatRow* row = kInternalFormats.find(format);
-    return row != nullptr ? row->uploadFormat : GL_BGRA;
+    return row ? row->uploadFormat : GL_BGRA;
 }
 
 std::size_t Texture::packedSize(Format format, Type type) const

@@ -15,9 +15,4 @@ bool TextureRECT::IsSupported()
     return ExtensionManager::Instance()->isSupported(GL_ARB_TEXTURE_RECTANGLE);
 }
 
-bool TextureRECT::isSupported()
-{
-    return IsSupported();
-}
-
 } // namespace QOR::OGL

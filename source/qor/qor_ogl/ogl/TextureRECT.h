@@ -17,9 +17,7 @@ public:
 
     /// Whether the current context has GL_ARB_texture_rectangle.
     static bool IsSupported();
-
-    /// The same as IsSupported().
-    static bool isSupported();
+    static bool isSupported() { return IsSupported(); }
 };
 
 } // namespace QOR::OGL

@@ -12,19 +12,9 @@ void SetActiveTextureUnit(unsigned int unit)
     QOR_GL_CALL(ActiveTextureARB, GL_TEXTURE0_ARB + unit);
 }
 
-void setActiveTextureUnit(unsigned int unit)
-{
-    SetActiveTextureUnit(unit);
-}
-
 unsigned int ActiveTextureUnit()
 {
     return static_cast<unsigned int>(internal::getInteger(GL_ACTIVE_TEXTURE_ARB)) - GL_TEXTURE0_ARB;
-}
-
-unsigned int activeTextureUnit()
-{
-    return ActiveTextureUnit();
 }
 
 bool IsTargetSupported(unsigned int target)

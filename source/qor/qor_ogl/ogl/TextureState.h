@@ -8,15 +8,17 @@ namespace QOR::OGL::TextureState {
 /// Selects the unit, counted from 0, on which textures and every TextureUnit act (glActiveTextureARB).
 /// @throws ExceptionOGL if the context has no such unit.
 QOR_API void SetActiveTextureUnit(unsigned int unit);
-
-/// The same as SetActiveTextureUnit().
-QOR_API void setActiveTextureUnit(unsigned int unit);
+inline void setActiveTextureUnit(unsigned int unit)
+{
+    SetActiveTextureUnit(unit);
+}
 
 /// The number of the active unit (glGetIntegerv).
 QOR_API unsigned int ActiveTextureUnit();
-
-/// The same as ActiveTextureUnit().
-QOR_API unsigned int activeTextureUnit();
+inline unsigned int activeTextureUnit()
+{
+    return ActiveTextureUnit();
+}
 
 /// The same as Texture::IsTargetSupported().
 QOR_API bool IsTargetSupported(unsigned int target);

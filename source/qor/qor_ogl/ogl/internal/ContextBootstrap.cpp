@@ -19,11 +19,11 @@ ContextBootstrap::ContextBootstrap(const DISPLAY_DEVICEA& device)
         constexpr int kVersion[] = {WGL_CONTEXT_MAJOR_VERSION_ARB, 4, WGL_CONTEXT_MINOR_VERSION_ARB, 2, 0};
         renderContext_ = create(deviceContext_, nullptr, kVersion);
     }
-    if (renderContext_ == nullptr) {
+    if (!renderContext_) {
         setPixelFormat(deviceContext_, 1);
         renderContext_ = QOR_WGL_CALL(CreateContext, deviceContext_);
     }
-    if (renderContext_ == nullptr)
+    if (!renderContext_)
         QOR_THROW_MSG("ContextBootstrap::ctor Can't create rendering context");
 }
 

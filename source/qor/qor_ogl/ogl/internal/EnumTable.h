@@ -39,7 +39,7 @@ public:
     const Row& at(Enum value) const
     {
         const Row* row = find(value);
-        QOR_ASSERT_TEXT(row != nullptr, refusal_);
+        QOR_ASSERT_TEXT(row, refusal_);
         return *row;
     }
 

@@ -6,7 +6,6 @@
 #include <initializer_list>
 
 namespace QOR::OGL::internal {
-
 namespace {
 
 /// How an operation words its refusals of one extent.
@@ -79,7 +78,7 @@ void checkTransferBuffer(const Buffer* buffer)
 
 void checkUploadBuffer(const Buffer* buffer, std::size_t offset)
 {
-    if (buffer != nullptr && offset >= buffer->size())
+    if (buffer && offset >= buffer->size())
         QOR_THROW_MSG("offset(" << offset << ") is greater than pixel buffer object size" << buffer->size());
     checkTransferBuffer(buffer);
 }

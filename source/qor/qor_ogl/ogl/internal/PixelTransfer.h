@@ -36,7 +36,7 @@ Buffer& asUnpackBuffer(Buffer& buffer);
 /// The pixel pointer that stands for the byte `offset` of the bound pixel buffer.
 inline void* bufferOffset(std::size_t offset)
 {
-    return reinterpret_cast<void*>(offset); // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<void*>(offset);
 }
 
 } // namespace QOR::OGL::internal

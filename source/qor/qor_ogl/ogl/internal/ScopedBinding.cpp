@@ -8,7 +8,6 @@
 #include "qor/qor_ogl/ogl/Texture.h"
 
 namespace QOR::OGL::internal {
-
 namespace {
 
 void bindBuffer(GLenum target, GLuint name)
@@ -59,7 +58,7 @@ ScopedBinding::~ScopedBinding()
     ignoreFailure([this] { restore(); });
 }
 
-ScopedBinding ScopedBinding::unlessBound(const Texture& texture)
+ScopedBinding ScopedBinding::UnlessBound(const Texture& texture)
 {
     return {bindTexture, texture, false};
 }

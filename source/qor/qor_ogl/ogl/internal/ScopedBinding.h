@@ -28,7 +28,7 @@ public:
     ~ScopedBinding();
 
     /// A guard that binds and restores nothing if the texture is bound already.
-    static ScopedBinding unlessBound(const Texture& texture);
+    static ScopedBinding UnlessBound(const Texture& texture);
 
     /// Binds the name that was bound before.
     void restore();
