@@ -28,17 +28,20 @@ public:
         /// Both options are on by default.
         constexpr InitOptions() : throwOnNullContext_(true), flushOnMakeCurrentMacOnly_(true) {}
 
+        /// @name The two options, which the host finds again in sInitOptions_
+        /// @{
         bool throwOnNullContext() const { return throwOnNullContext_; }
         void setThrowOnNullContext(bool value) { throwOnNullContext_ = value; }
-
         bool flushOnMakeCurrentMacOnly() const { return flushOnMakeCurrentMacOnly_; }
         void setFlushOnMakeCurrentMacOnly(bool value) { flushOnMakeCurrentMacOnly_ = value; }
+        /// @}
 
     private:
         bool throwOnNullContext_;
         bool flushOnMakeCurrentMacOnly_;
     };
 
+    /// Switches the layer on, and with it the recording if the environment asks for one.
     /// @throws InternalException if the layer is already initialized, if the core is not, or if a recording
     ///         file cannot be opened. Initialization can then be tried again.
     static void Initialize(const InitOptions& options = InitOptions());
@@ -59,7 +62,7 @@ public:
     static void Terminate();
     static void terminate() { Terminate(); }
 
-    /// Answers without taking the lock.
+    /// Whether the layer is on. Answers without taking the lock.
     static bool IsInitialized();
     static bool isInitialized() { return IsInitialized(); }
 

@@ -47,9 +47,10 @@ struct Setter {
 
 #define CALL(setter, ...)                                                                                    \
     std::string(#setter "(" #__VA_ARGS__ ")"), [](Target target, Key key, bool unsafe) {                     \
-        std::visit([=](auto* p,                                                                              \
-                       auto k) { unsafe ? p->setter##_Unsafe(k, __VA_ARGS__) : p->setter(k, __VA_ARGS__); }, \
-                   target, key);                                                                             \
+        const auto call = [unsafe](auto* p, auto k) {                                                        \
+            unsafe ? p->setter##_Unsafe(k, __VA_ARGS__) : p->setter(k, __VA_ARGS__);                         \
+        };                                                                                                   \
+        std::visit(call, target, key);                                                                       \
     }
 
 constexpr unsigned char kOn = 7;

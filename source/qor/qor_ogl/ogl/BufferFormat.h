@@ -39,15 +39,21 @@ public:
     BufferFormat(unsigned int red, unsigned int green, unsigned int blue, unsigned int alpha,
                  unsigned int stencil, unsigned int depth, bool floatingPointColor);
 
+    /// The format that the enumerator names.
     /// @throws InternalException for a value that is none of the enumerators.
     BufferFormat(PredefinedFormat format);
 
+    /// @name The number of bits asked for
+    /// @{
     unsigned int redBits() const { return redBits_; }
     unsigned int greenBits() const { return greenBits_; }
     unsigned int blueBits() const { return blueBits_; }
     unsigned int alphaBits() const { return alphaBits_; }
     unsigned int stencilBits() const { return stencilBits_; }
     unsigned int depthBits() const { return depthBits_; }
+    /// @}
+
+    /// Whether the colour channels hold floating-point numbers.
     bool floatingPointColor() const { return floatingPointColor_; }
 
 private:

@@ -20,6 +20,7 @@ namespace QOR::OGL {
 /// current on a thread of its own.
 class QOR_API Context {
 public:
+    /// Whether drawing goes to a back buffer, which ContextWindowed::swapBuffers() then shows.
     enum Buffering : int { BUFFERING_SINGLE, BUFFERING_DOUBLE };
 
     /// The number of samples per pixel: `Multisampling(4)` asks for four.
@@ -37,7 +38,10 @@ public:
     /// @throws InternalException if WGL refuses, as it does while the context is current on another thread.
     virtual void makeCurrent() const;
 
+    /// The handle, for the host's own WGL calls.
     HGLRC renderContext() const { return renderContext_; }
+
+    /// The device context that the context draws through.
     HDC deviceContext() const { return deviceContext_; }
 
     /// The display that the context lives on.
@@ -71,6 +75,7 @@ public:
     /// place among those, from 0.
     /// @{
 
+    /// The number of displays.
     static std::size_t NumDisplayDevice();
     static std::size_t numDisplayDevice() { return NumDisplayDevice(); }
 
@@ -81,7 +86,7 @@ public:
         return DisplayDevice(index, device);
     }
 
-    /// 0 if no display is marked as the primary one.
+    /// The index of the primary display; 0 if none is marked as such.
     static std::size_t PrimaryDisplayIndex();
 
     /// The display at PrimaryDisplayIndex(), or a blank record if there are none. Every call writes the one

@@ -35,14 +35,16 @@ public:
     static bool IsSupported();
     static bool isSupported() { return IsSupported(); }
 
-    /// Attaches a shader for the next link() (glAttachShader). The Shader may be destroyed afterwards.
+    /// @name Attaching a shader for the next link() (glAttachShader)
+    /// The Shader may be destroyed afterwards.
     /// @throws InternalException if `shader` is null or has no source.
     /// @{
     void attach(FragmentShader* shader);
     void attach(VertexShader* shader);
     /// @}
 
-    /// Builds a shader from the arguments of Shader::load(), compiles it and attaches it. A compile
+    /// @name Attaching a shader straight from its source
+    /// Each builds a shader from the arguments of Shader::load(), compiles it and attaches it. A compile
     /// error shows as a failed link(). Only the detachAll members remove such a shader again.
     /// @throws InternalException if the source is empty.
     /// @{
@@ -50,14 +52,15 @@ public:
     void loadFragmentShader(unsigned int count, const char** strings, int* lengths);
     /// @}
 
-    /// Detaches a shader (glDetachShader).
+    /// @name Detaching a shader (glDetachShader)
     /// @throws InternalException if `shader` is null, ExceptionOGL if it is not attached.
     /// @{
     void detach(const FragmentShader* shader);
     void detach(const VertexShader* shader);
     /// @}
 
-    /// Detaches the shaders of one stage, or all of them. The program runs as linked until the next link().
+    /// @name Detaching the shaders of one stage, or all of them
+    /// The program runs as linked until the next link().
     /// @{
     void detachAllVertexShaders();
     void detachAllFragmentShaders();
@@ -66,8 +69,8 @@ public:
 
     /// Links the attached shaders (glLinkProgram).
     /// @param reportFailure With false, the outcome is left to isLinked() and getInfoLog().
-    /// @throws InternalException with the driver's log if `reportFailure` is set and linking failed,
-    /// or the log says that the program will "run in software"; such a program is linked all the same.
+    /// @throws InternalException with the driver's log if `reportFailure` is set and linking failed, or the
+    ///         log says that the program will "run in software"; such a program is linked all the same.
     void link(bool reportFailure);
 
     /// Lets the implementation do its work after a link. The OpenGL 2.0 one has none.
@@ -123,7 +126,7 @@ public:
     /// @throws InternalException if `buffer` is null although `bufferSize` is positive.
     void getInfoLog(int bufferSize, char* buffer);
 
-    /// Sets a float, vec2, vec3 or vec4 (glUniform*f).
+    /// @name Setting a float, vec2, vec3 or vec4 (glUniform*f)
     /// @{
     void setUniform(const char* name, float x);
     void setUniform(const char* name, float x, float y);
@@ -143,7 +146,7 @@ public:
     void setUniform_Unsafe(int location, float x, float y, float z, float w);
     /// @}
 
-    /// Sets an int, ivec2, ivec3 or ivec4 (glUniform*i).
+    /// @name Setting an int, ivec2, ivec3 or ivec4 (glUniform*i)
     /// @{
     void setUniform(const char* name, int x);
     void setUniform(const char* name, int x, int y);
@@ -163,7 +166,7 @@ public:
     void setUniform_Unsafe(int location, int x, int y, int z, int w);
     /// @}
 
-    /// Sets a bool, bvec2, bvec3 or bvec4 (glUniform*i with 0 or 1).
+    /// @name Setting a bool, bvec2, bvec3 or bvec4 (glUniform*i with 0 or 1)
     /// @{
     void setUniform(const char* name, bool x);
     void setUniform(const char* name, bool x, bool y);
@@ -183,7 +186,8 @@ public:
     void setUniform_Unsafe(int location, bool x, bool y, bool z, bool w);
     /// @}
 
-    /// Sets a bool, bvec2, bvec3 or bvec4 from GLboolean values (glUniform*i with the bytes as they are).
+    /// @name Setting a bool, bvec2, bvec3 or bvec4 from GLboolean values (glUniform*i)
+    /// The bytes reach OpenGL as they are.
     /// @{
     void setUniform(const char* name, unsigned char x);
     void setUniform(const char* name, unsigned char x, unsigned char y);
@@ -204,7 +208,7 @@ public:
     void setUniform_Unsafe(int location, unsigned char x, unsigned char y, unsigned char z, unsigned char w);
     /// @}
 
-    /// Makes a sampler read the texture unit `unit`, counted from 0 (glUniform1i).
+    /// @name Setting the texture unit, counted from 0, that a sampler reads (glUniform1i)
     /// @{
     void setUniformSampler1D(const char* name, int unit);
     void setUniformSampler2D(const char* name, int unit);
@@ -224,8 +228,7 @@ public:
     void setUniformSampler3D_Unsafe(int location, int unit);
     /// @}
 
-    /// Sets `count` elements of an array of float, vec2, vec3 or vec4 (glUniform*fv).
-    ///
+    /// @name Setting `count` elements of an array of float, vec2, vec3 or vec4 (glUniform*fv)
     /// `values` is only read, yet must not point to const: such a pointer would select the bvec2 form.
     /// @{
     void setUniform(const char* name, int count, float* values);
@@ -246,7 +249,7 @@ public:
     void setUniform4_Unsafe(int location, int count, float* values);
     /// @}
 
-    /// The same for an array of int, ivec2, ivec3 or ivec4 (glUniform*iv).
+    /// @name Setting `count` elements of an array of int, ivec2, ivec3 or ivec4 (glUniform*iv)
     /// @{
     void setUniform(const char* name, int count, int* values);
     void setUniform2(const char* name, int count, int* values);
@@ -266,8 +269,8 @@ public:
     void setUniform4_Unsafe(int location, int count, int* values);
     /// @}
 
-    /// Sets a mat2, mat3 or mat4, given column by column, or row by row with `transpose`
-    /// (glUniformMatrix*fv).
+    /// @name Setting a mat2, mat3 or mat4 (glUniformMatrix*fv)
+    /// `values` goes column by column, or row by row with `transpose`.
     /// @{
     void setUniformMatrix2(const char* name, const float* values, unsigned char transpose);
     void setUniformMatrix3(const char* name, const float* values, unsigned char transpose);
@@ -283,7 +286,7 @@ public:
     void setUniformMatrix4_Unsafe(int location, const float* values, unsigned char transpose);
     /// @}
 
-    /// The same for `count` elements of an array of matrices.
+    /// @name Setting `count` elements of an array of mat2, mat3 or mat4 (glUniformMatrix*fv)
     /// @{
     void setUniformMatrices2(const char* name, int count, const float* values, unsigned char transpose);
     void setUniformMatrices3(const char* name, int count, const float* values, unsigned char transpose);

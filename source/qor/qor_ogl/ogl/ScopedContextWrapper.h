@@ -10,9 +10,10 @@ namespace QOR::OGL {
 /// Calls WGL directly, so interceptors see nothing of it. Must end on the thread that made it.
 class QOR_API ScopedContextWrapper {
 public:
+    /// Notes the current rendering context and device context.
     ScopedContextWrapper();
 
-    /// If the saved context can no longer be made current, nothing is reported.
+    /// Makes them current again if they have changed. If that is no longer possible, nothing is reported.
     virtual ~ScopedContextWrapper();
 
     ScopedContextWrapper(const ScopedContextWrapper&) = delete;
