@@ -1,14 +1,12 @@
 #include "qor/qor_ogl/ogl/Renderbuffer.h"
 
 #include "qor/core/exceptions/Assert.h"
+#include "qor/core/utility/IsOneOf.h"
 #include "qor/core/utility/ScopeExit.h"
 #include "qor/qor_ogl/extensionator/ExtensionManagerOGL.h"
 #include "qor/qor_ogl/extensionator/OpenGLInterceptor.h"
 #include "qor/qor_ogl/ogl/internal/Integers.h"
 #include "qor/qor_ogl/ogl/internal/ScopedBinding.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace QOR::OGL {
 namespace {
@@ -21,12 +19,6 @@ constexpr GLenum kDepthFormats[] = {GL_DEPTH_COMPONENT, GL_DEPTH_COMPONENT16, GL
 constexpr GLenum kDepthStencilFormats[] = {GL_DEPTH_STENCIL, GL_DEPTH24_STENCIL8, GL_DEPTH32F_STENCIL8};
 constexpr GLenum kStencilFormats[] = {GL_STENCIL_INDEX,  kStencilIndexEXT,  GL_STENCIL_INDEX1,
                                       GL_STENCIL_INDEX4, GL_STENCIL_INDEX8, GL_STENCIL_INDEX16};
-
-template <std::size_t N>
-bool isOneOf(GLenum format, const GLenum (&formats)[N])
-{
-    return std::find(std::begin(formats), std::end(formats), format) != std::end(formats);
-}
 
 GLenum attachmentOf(GLenum format)
 {

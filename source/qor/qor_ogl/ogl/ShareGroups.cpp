@@ -4,6 +4,7 @@
 
 #include "qor/core/exceptions/Assert.h"
 #include "qor/core/memory/QORMemory.h"
+#include "qor/core/utility/IsOneOf.h"
 #include "qor/core/utility/ScopeExit.h"
 #include "qor/platform/OpenGL.h"
 #include "qor/qor_ogl/ogl/ScopedContextWrapper.h"
@@ -45,9 +46,7 @@ ShareGroup* findGroup(Predicate predicate)
 
 ShareGroup* groupOf(const Context* context)
 {
-    return findGroup([context](const ShareGroup& group) {
-        return std::find(group.begin(), group.end(), context) != group.end();
-    });
+    return findGroup([context](const ShareGroup& group) { return isOneOf(context, group); });
 }
 
 /// A core profile has no display lists and answers each attempt with an error, for which the next checked

@@ -1,10 +1,10 @@
 #include "qor/qor_ogl/extensionator/recording/BlockWriter.h"
 
+#include "qor/core/utility/IsOneOf.h"
 #include "qor/qor_ogl/extensionator/recording/UnpackState.h"
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <limits>
 
 namespace QOR::OGL::internal {
@@ -51,12 +51,6 @@ int lookUp(const Measure (&table)[Size], GLenum token)
             return measure.value;
     }
     return 0;
-}
-
-template <std::size_t Size>
-bool contains(const GLenum (&tokens)[Size], GLenum token)
-{
-    return std::find(std::begin(tokens), std::end(tokens), token) != std::end(tokens);
 }
 
 /// Negative for a negative count.
@@ -207,7 +201,7 @@ void BlockWriter::uniformMatrices(int components, GLint location, GLsizei count,
 void BlockWriter::imageBlock(Arguments leading, GLenum target, GLsizei width, GLsizei height, GLenum format,
                              GLenum type, const void* pixels)
 {
-    if (!pixels || contains(kProxyTargets, target)) {
+    if (!pixels || isOneOf(target, kProxyTargets)) {
         text() << name() << '(' << leading << ", " << Address{static_cast<void*>(nullptr)} << ");\n";
         return;
     }
@@ -322,7 +316,7 @@ void BlockWriter::texCoord(int components, Enumerant target, const GLint* values
 
 void BlockWriter::texParameter(Enumerant target, Enumerant pname, const GLfloat* values)
 {
-    vectorBlock(contains(kVectorTexParameters, pname.value) ? 4 : 1, values, {target, pname, kVectorAsFloats},
+    vectorBlock(isOneOf(pname.value, kVectorTexParameters) ? 4 : 1, values, {target, pname, kVectorAsFloats},
                 false);
 }
 
@@ -345,7 +339,7 @@ void BlockWriter::sizedBlock(GLsizei size, std::initializer_list<Pieces> declara
 
 void BlockWriter::stateBlock(const char* declaration, Enumerant pname)
 {
-    if (contains(kStateLists, pname.value))
+    if (isOneOf(pname.value, kStateLists))
         return notice();
     outputBlock({{declaration}}, {pname, kData});
 }
