@@ -178,14 +178,21 @@ public:
                     swaps);
     }
 
+protected:
+    /// Logs the call; false if it is to fail.
+    bool admit(const Call& call)
+    {
+        calls.push_back(call);
+        return !fails || !fails(call);
+    }
+
 private:
     template <class Result, class... Arguments>
     Result pass(const char* name,
                 Result (WGLInterceptor::*operation)(const char*, unsigned int, Arguments...),
                 const char* file, unsigned int line, Arguments... arguments)
     {
-        calls.push_back({name, file, line, {toWord(arguments)...}});
-        if (fails && fails(calls.back()))
+        if (!admit({name, file, line, {toWord(arguments)...}}))
             return Result{};
         return (interceptor()->*operation)(file, line, arguments...);
     }

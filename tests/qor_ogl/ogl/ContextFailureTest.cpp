@@ -3,6 +3,7 @@
 #include "qor/core/utility/ScopeExit.h"
 #include "qor/ogl.h"
 #include "support/ContextFixture.h"
+#include "support/ContextSpy.h"
 #include "support/Hooks.h"
 #include "support/NativeContext.h"
 #include "support/Throws.h"
@@ -10,72 +11,22 @@
 
 #include <gmock/gmock.h>
 
-#include <cinttypes>
-#include <cstdio>
-#include <cstring>
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace QOR::Test {
 namespace {
 
 using namespace OGL;
 
-/// Notes every rendering context that the library creates, by either way.
-class CreationSpy : public WGLPassThrough {
-public:
-    static inline std::vector<HGLRC> created;
-
-    CreationSpy() { created.clear(); }
-
-    HGLRC wcgmCreateContext(const char* file, unsigned int line, HDC dc) override
-    {
-        return note(WGLPassThrough::wcgmCreateContext(file, line, dc));
-    }
-
-    PROC wcgmGetProcAddress(const char* file, unsigned int line, const char* name) override
-    {
-        const PROC found = WGLPassThrough::wcgmGetProcAddress(file, line, name);
-        if (!found || std::strcmp(name, "wglCreateContextAttribsARB") != 0)
-            return found;
-        sCreate_ = System::functionCast<PFNWGLCREATECONTEXTATTRIBSARBPROC>(found);
-        return System::functionCast<PROC>(create);
-    }
-
-private:
-    static HGLRC note(HGLRC context)
-    {
-        if (context)
-            created.push_back(context);
-        return context;
-    }
-
-    static HGLRC WINAPI create(HDC dc, HGLRC share, const int* attributes)
-    {
-        return note(sCreate_(dc, share, attributes));
-    }
-
-    static inline PFNWGLCREATECONTEXTATTRIBSARBPROC sCreate_ = nullptr;
-};
-
-/// A hidden window's class is named after its object's address, and cannot be removed before the window.
-bool hasWindowClass(void* block)
-{
-    char name[64];
-    std::snprintf(name, sizeof name, "OpenGL%016" PRIXPTR, reinterpret_cast<std::uintptr_t>(block));
-    return UnregisterClassA(name, GetModuleHandleW(nullptr)) || GetLastError() != ERROR_CLASS_DOES_NOT_EXIST;
-}
-
 void expectNothingLeft(const Hooks& hooks)
 {
-    for (HGLRC context : CreationSpy::created) {
+    for (HGLRC context : ContextSpy::created) {
         EXPECT_FALSE(wglDeleteContext(context)) << "a rendering context is left";
         EXPECT_FALSE(ExtensionManager::Instance(context)->isSupported(GL_VERSION_1_2))
             << "a registration is left";
     }
-    for (const Hooks::Call& allocation : hooks.allocations())
-        EXPECT_FALSE(hasWindowClass(allocation.block)) << "a window class is left";
+    expectNoWindowLeft(hooks);
 }
 
 /// Makes the first context of the library, with the host's own context current or none.
@@ -128,7 +79,7 @@ protected:
             Hooks hooks;
             const Core::AutoInitializer core;
             const OGL::AutoInitializer library;
-            CreationSpy wgl;
+            ContextSpy wgl;
             ExtensionManager::Instance(); // The checks must not be the first to need the null manager.
             wglMakeCurrent(native.dc, GetParam().hostsContextIsCurrent ? native.handle : nullptr);
             HGLRC current = wglGetCurrentContext();
@@ -195,7 +146,7 @@ TEST(ContextDestruction, AfterTerminationStillFreesTheHandleAndTheWindow)
     const Core::AutoInitializer core;
     Library::Initialize();
     std::optional<ContextOffscreen> context(std::in_place);
-    CreationSpy::created = {context->renderContext()};
+    ContextSpy::created = {context->renderContext()};
     Library::Terminate();
     context.reset();
 
