@@ -1,12 +1,9 @@
 #include "qor/core/CoreLibrary.h"
 
 #include "support/Throws.h"
+#include "support/Together.h"
 
-#include <gtest/gtest.h>
-
-#include <atomic>
-#include <thread>
-#include <vector>
+#include <gmock/gmock.h>
 
 namespace QOR::Test {
 namespace {
@@ -28,14 +25,11 @@ TEST(CoreLibrary, CyclesAndRefusesToRepeatAStep)
 
 TEST(CoreLibrary, OneOfManyThreadsWinsTheInitialization)
 {
-    std::atomic<int> winners{0};
-    std::vector<std::thread> threads(8);
-    for (std::thread& thread : threads)
-        thread = std::thread([&] { winners += messageOf(Library::Initialize) != "!sInitialized_"; });
-    for (std::thread& thread : threads)
-        thread.join();
-    EXPECT_EQ(winners, 1);
-    Library::Terminate();
+    for (int round = 0; round < 20; ++round) {
+        const auto outcomes = together([](unsigned int) { return messageOf(Library::Initialize); });
+        EXPECT_THAT(outcomes, testing::Contains("!sInitialized_").Times(kThreads - 1));
+        Library::Terminate();
+    }
 }
 
 TEST(CoreAutoInitializer, TerminatesOnlyWhatItInitializedAndStillHolds)

@@ -1,5 +1,6 @@
 #include "qor_ocl/Fixtures.h"
 #include "support/Hooks.h"
+#include "support/Together.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -33,6 +34,26 @@ TEST(OpenCLLibrary, IsSwitchedOnAndOffOnce)
     Library::initializeIfNecessary();
     Library::terminate();
     EXPECT_NO_THROW(Core::Library::Terminate());
+}
+
+TEST(OpenCLLibrary, IsInitializedOnceByThreadsThatStartTogether)
+{
+    const FakeOpenCL fake;
+    for (int round = 0; round < 20; ++round) {
+        fake.select();
+        const auto outcomes = together([](unsigned int) { return messageOf(Library::initialize); });
+        EXPECT_THAT(outcomes, testing::Contains("!bInitialized_").Times(kThreads - 1));
+        Library::terminate();
+
+        fake.select();
+        const auto managers = together([](unsigned int) {
+            Library::initializeIfNecessary();
+            return ExtensionManager::instance();
+        });
+        EXPECT_THAT(managers, testing::Each(ExtensionManager::instance()));
+        Library::terminate();
+        Core::Library::Terminate();
+    }
 }
 
 TEST(OpenCLLibrary, LoadsFromExactlyTheDirectoryGiven)
