@@ -2,10 +2,7 @@
 // tracing it costs, against writing its line by hand.
 
 #include "Ratios.h"
-#include "qor/core/utility/ScopeExit.h"
 #include "qor/ogl.h"
-#include "qor/qor_ogl/extensionator/FunctionTable.h"
-#include "qor/qor_ogl/extensionator/OpenGLInterceptor.h"
 #include "qor/qor_ogl/extensionator/OpenGLTracer.h"
 
 #include <benchmark/benchmark.h>

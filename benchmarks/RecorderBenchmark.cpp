@@ -1,7 +1,6 @@
 // What recording a large texture image costs, against uploading it and writing its bytes to a file.
 
 #include "Ratios.h"
-#include "qor/core/utility/ScopeExit.h"
 #include "qor/ogl.h"
 #include "qor/qor_ogl/extensionator/OpenGLRekorder.h"
 

@@ -2,7 +2,6 @@
 
 #include "qor/ocl.h"
 #include "qor/ogl.h"
-#include "qor/qor_ogl/extensionator/OpenGLInterceptor.h"
 
 #include <gtest/gtest.h>
 

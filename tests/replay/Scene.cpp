@@ -1,8 +1,6 @@
 // Draws the picture that ReplayTest.cmake.in records, and writes its pixels to drawn.rgba.
 
 #include "qor/ogl.h"
-#include "qor/qor_ogl/extensionator/OpenGLInterceptor.h"
-#include "qor/qor_ogl/extensionator/wgl/WGLInterceptor.h"
 #include "support/ContextFixture.h"
 
 #include <cstdint>

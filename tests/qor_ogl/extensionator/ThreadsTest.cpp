@@ -1,8 +1,6 @@
 // What may be done on several threads at once. These tests say the most under the thread sanitizer.
 
 #include "qor/ogl.h"
-#include "qor/qor_ogl/extensionator/OpenGLInterceptor.h"
-#include "qor/qor_ogl/extensionator/wgl/WGLInterceptor.h"
 #include "support/ContextFixture.h"
 #include "support/Together.h"
 

@@ -1,6 +1,5 @@
 // Whatever fails while a context is made or destroyed, nothing of it is left behind.
 
-#include "qor/core/utility/ScopeExit.h"
 #include "qor/ogl.h"
 #include "support/ContextFixture.h"
 #include "support/ContextSpy.h"

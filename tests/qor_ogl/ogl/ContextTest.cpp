@@ -1,6 +1,4 @@
 #include "qor/ogl.h"
-#include "qor/qor_ogl/extensionator/OpenGLInterceptor.h"
-#include "qor/qor_ogl/extensionator/wgl/ExtensionsWGL.h"
 #include "qor/qor_ogl/ogl/internal/ContextBootstrap.h"
 #include "support/ContextFixture.h"
 #include "support/NativeContext.h"

@@ -1,6 +1,4 @@
-#include "qor/core/utility/ScopeExit.h"
 #include "qor/ogl.h"
-#include "qor/qor_ogl/extensionator/OpenGLInterceptor.h"
 #include "support/ContextFixture.h"
 #include "support/NativeContext.h"
 #include "support/Throws.h"
