@@ -4,6 +4,7 @@
 #include "qor/qor_ogl/ExceptionOGL.h"
 #include "support/ContextFixture.h"
 #include "support/CountedNew.h"
+#include "support/HostStream.h"
 #include "support/PassThrough.h"
 #include "support/Sweep.h"
 
@@ -386,6 +387,65 @@ TEST(OpenGLRekorder, TheCallerCommentIsOptionalAndCannotAddCode)
     plain.recorder.cgmFlush("draw.cpp", 12);
     plain.recorder.cgmGenQueries("draw.cpp", 12, 1, nullptr);
     EXPECT_EQ(plain.text.str(), "glFlush();\n{\n    GLuint ids[1];\n    glGenQueries(1, &ids[0]);\n}\n");
+}
+
+TEST(OpenGLRekorder, EachSettingOfTheStreamActsAsOnTheHostsOwnInsertions)
+{
+    using namespace QOR::Test::Setting;
+    const std::pair<void (*)(std::ostream&), std::string> cases[] = {
+        {[](std::ostream&) {},
+         "glUniform1f(-5678, makeFloat(1051372203) /* 0.333333 */);\t\t// a.cpp, line 1234\n"},
+        {hexadecimal,
+         "glUniform1f(0xffffe9d2, makeFloat(0x3eaaaaab) /* 0.333333 */);\t\t// a.cpp, line 0x4d2\n"},
+        {precision, "glUniform1f(-5678, makeFloat(1051372203) /* 0.333 */);\t\t// a.cpp, line 1234\n"},
+        {sign, "glUniform1f(-5678, makeFloat(+1051372203) /* +0.333333 */);\t\t// a.cpp, line 1234\n"},
+        {scientific,
+         "glUniform1f(-5678, makeFloat(1051372203) /* 3.333333e-01 */);\t\t// a.cpp, line 1234\n"},
+        {width, "   glUniform1f(-5678, makeFloat(1051372203) /* 0.333333 */);\t\t// a.cpp, line 1234\n"},
+        {fill, "***glUniform1f(-5678, makeFloat(1051372203) /* 0.333333 */);\t\t// a.cpp, line 1234\n"},
+        {locale, "glUniform1f(-5'678, makeFloat(1'051'372'203) /* 0,333333 */);\t\t// a.cpp, line 1'234\n"},
+    };
+    for (const auto& [setUp, statement] : cases) {
+        Recording recording;
+        setUp(recording.text);
+        recording.recorder.cgmUniform1f("a.cpp", 1234, -5678, 1.0F / 3);
+        EXPECT_EQ(recording.text.str(), statement);
+    }
+
+    Recording recording;
+    locale(recording.text);
+    const GLfloat vector[] = {1.5, -2};
+    recording.recorder.cgmMultiTexCoord2fv("a.cpp", 1234, GL_TEXTURE0, vector);
+    EXPECT_EQ(recording.text.str(),
+              "{\n    int tmp_i[] = { 1'069'547'520, -1'073'741'824 }; // 1,5, -2\n"
+              "    glMultiTexCoord2fv(GL_TEXTURE0, reinterpret_cast<float *>(&tmp_i[0]) );"
+              "\t\t// a.cpp, line 1'234\n}\n");
+}
+
+TEST(OpenGLRekorder, WritesTheTextOfACallAtOnceAndStopsTheCallOnlyIfTheStreamThrows)
+{
+    Recording recording;
+    QOR::Test::CountingBuffer counted;
+    std::ostream host(&counted);
+    recording.recorder.setOutputStream(host);
+    const char* sources[] = {"void main() {}", "// end"};
+    recording.recorder.cgmFlush("draw.cpp", 12);
+    recording.recorder.cgmShaderSource("draw.cpp", 12, 3, 2, sources, nullptr);
+    EXPECT_EQ(counted.writes, 2);
+    EXPECT_THAT(counted.str(),
+                HasSubstr("glShaderSource(3, 2, (const GLchar **)data, NULL);" + kEnd + "    for"));
+
+    struct : std::streambuf {
+    } full;
+    std::ostream failing(&full);
+    recording.recorder.setOutputStream(failing);
+    recording.recorder.cgmFinish("draw.cpp", 12);
+    EXPECT_TRUE(failing.bad());
+    failing.clear();
+    failing.exceptions(std::ios::badbit);
+    EXPECT_THROW(recording.recorder.cgmGenQueries("draw.cpp", 12, 1, nullptr), std::ios::failure);
+
+    EXPECT_THAT(recording.below.names(), testing::ElementsAre("glFlush", "glShaderSource", "glFinish"));
 }
 
 TEST(OpenGLRekorder, ACallThatFailsStaysRecorded)

@@ -3,6 +3,7 @@
 #include "qor/qor_ogl/ExceptionOGL.h"
 #include "support/ContextFixture.h"
 #include "support/CountedNew.h"
+#include "support/HostStream.h"
 #include "support/PassThrough.h"
 #include "support/Sweep.h"
 #include "support/Throws.h"
@@ -11,8 +12,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -154,6 +157,88 @@ TEST_F(Tracer, NumbersFollowTheSettingsOfTheHostsStreamWhichStayAsTheyAre)
     EXPECT_EQ(out.flags(), flags);
     EXPECT_EQ(out.precision(), 3);
     EXPECT_EQ(out.fill(), '*');
+}
+
+TEST_F(Tracer, EachSettingOfTheStreamActsAsOnTheHostsOwnInsertions)
+{
+    const std::pair<void (*)(std::ostream&), std::string> cases[] = {
+        {[](std::ostream&) {}, "a.cpp:1234: glUniform1f(-5678, makeFloat(1051372203) /* 0.333333 */)\n"},
+        {Setting::hexadecimal,
+         "a.cpp:0x4d2: glUniform1f(0xffffe9d2, makeFloat(0x3eaaaaab) /* 0.333333 */)\n"},
+        {Setting::precision, "a.cpp:1234: glUniform1f(-5678, makeFloat(1051372203) /* 0.333 */)\n"},
+        {Setting::sign, "a.cpp:1234: glUniform1f(-5678, makeFloat(+1051372203) /* +0.333333 */)\n"},
+        {Setting::scientific, "a.cpp:1234: glUniform1f(-5678, makeFloat(1051372203) /* 3.333333e-01 */)\n"},
+        {Setting::width, "         a.cpp:1234: glUniform1f(-5678, makeFloat(1051372203) /* 0.333333 */)\n"},
+        {Setting::fill, "*********a.cpp:1234: glUniform1f(-5678, makeFloat(1051372203) /* 0.333333 */)\n"},
+        {Setting::locale, "a.cpp:1'234: glUniform1f(-5'678, makeFloat(1'051'372'203) /* 0,333333 */)\n"},
+    };
+    for (const auto& [setUp, line] : cases) {
+        std::ostringstream host;
+        setUp(host);
+        tracer.setOutputStream(host);
+        tracer.cgmUniform1f("a.cpp", 1234, -5678, 1.0F / 3);
+        EXPECT_EQ(host.str(), line);
+    }
+}
+
+TEST_F(Tracer, WritesALineAtOnceAndALongOneWhole)
+{
+    CountingBuffer buffer;
+    std::ostream host(&buffer);
+    tracer.setOutputStream(host);
+
+    tracer.cgmBindTexture("a.cpp", 7, GL_TEXTURE_2D, 5);
+    EXPECT_EQ(buffer.writes, 1);
+
+    const std::string file(1500, 'f');
+    const std::string name(3000, 'n');
+    tracer.cgmGetUniformLocation(file.c_str(), 7, 3, name.c_str());
+    EXPECT_EQ(buffer.str(), "a.cpp:7: glBindTexture(GL_TEXTURE_2D, 5)\n" + file +
+                                ":7: glGetUniformLocation(3, " + name + ")\n");
+}
+
+TEST_F(Tracer, WritesFloatsAndDoublesAsPrintfsGDoesOnEveryTarget)
+{
+    constexpr float kFloatMost = std::numeric_limits<float>::max();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        std::string text;
+        bool isFloat = true;
+    };
+    const Case cases[] = {
+        {0.0, "0"},
+        {-0.0, "-0"},
+        {std::numeric_limits<float>::denorm_min(), "1.4013e-45"},
+        {std::numeric_limits<float>::min() / 3, "3.91831e-39"},
+        {kFloatMost, "3.40282e+38"},
+        {-kFloatMost, "-3.40282e+38"},
+        {kInfinity, "inf"},
+        {-kInfinity, "-inf"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan"},
+        // Whether a NaN shows its sign is the C library's choice.
+        {-std::numeric_limits<double>::quiet_NaN(), ""},
+        // Ties in the sixth digit go to the even one, also where the form changes.
+        {1234565.0, "1.23456e+06"},
+        {1234575.0, "1.23458e+06"},
+        {999999.5, "1e+06"},
+        {0.0001, "0.0001"},
+        {0.00001, "1e-05"},
+        {1e15, "1e+15"},
+        {1e16, "1e+16"},
+        {std::numeric_limits<double>::denorm_min(), "4.94066e-324", false},
+        {std::numeric_limits<double>::max(), "1.79769e+308", false},
+    };
+    for (const auto& [value, expected, isFloat] : cases) {
+        std::ostringstream insertion;
+        insertion << value;
+        const std::string text = expected.empty() ? insertion.str() : expected;
+        EXPECT_EQ(insertion.str(), text);
+        EXPECT_EQ(TRACE(ClearDepth, value), "a.cpp:7: glClearDepth(" + text + ")\n");
+        if (isFloat) {
+            EXPECT_THAT(TRACE(LineWidth, static_cast<float>(value)), EndsWith(" /* " + text + " */)\n"));
+        }
+    }
 }
 
 TEST_F(Tracer, AStreamThatFailsStopsTheCallOnlyIfItThrows)

@@ -3,8 +3,10 @@
 // What the tracer and the recorders have in common: the argument notations that a plain insertion does not
 // give. Nothing here allocates or changes a stream's settings.
 
+#include "qor/qor_ogl/extensionator/TextWriter.h"
+
 #include <cstdint>
-#include <ostream>
+#include <string_view>
 
 namespace QOR::OGL::internal {
 
@@ -35,10 +37,16 @@ struct Handle {
     unsigned int value;
 };
 
-std::ostream& operator<<(std::ostream& out, Address address);
-std::ostream& operator<<(std::ostream& out, ExactFloat number);
-std::ostream& operator<<(std::ostream& out, Boolean flag);
-std::ostream& operator<<(std::ostream& out, Handle handle);
+/// What QOROGLTokenName gives a value without a name.
+constexpr const char* kUnknownToken = "Unknown Token";
+
+/// The name that QOROGLTokenName gives a value, or an empty text for a value without one.
+std::string_view knownTokenName(unsigned int value);
+
+TextWriter& operator<<(TextWriter& out, Address address);
+TextWriter& operator<<(TextWriter& out, ExactFloat number);
+TextWriter& operator<<(TextWriter& out, Boolean flag);
+TextWriter& operator<<(TextWriter& out, Handle handle);
 
 /// The caller's file name, or "Undefined" for null, whose insertion would put a stream into a failed state.
 inline const char* printableFileName(const char* file)

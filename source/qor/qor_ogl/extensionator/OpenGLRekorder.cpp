@@ -21,7 +21,7 @@ internal::StatementWriter OpenGLRekorder::writer(const char* file, unsigned int 
 
 internal::BlockWriter OpenGLRekorder::blockWriter(const char* file, unsigned int line, const char* entryPoint)
 {
-    return {writer(file, line, entryPoint), *binaryOutputStream_, binaryOffset_};
+    return {*outputStream_, emitComments_, file, line, entryPoint, *binaryOutputStream_, binaryOffset_};
 }
 
 } // namespace QOR::OGL

@@ -21,7 +21,8 @@ class StatementWriter;
 ///
 /// The text of a call is complete before the call goes on, so a call that throws stays recorded. The recorder
 /// allocates nothing, takes no lock, and neither flushes nor checks its streams, which should have their
-/// default formatting and the classic locale. Calls must come from one thread at a time.
+/// default formatting and the classic locale; then the text of a call reaches the stream in one write. Calls
+/// must come from one thread at a time.
 ///
 /// With no next interceptor, an operation writes its text and then throws InternalException.
 class QOR_API OpenGLRekorder : public OpenGLInterceptorDecorator {

@@ -15,7 +15,8 @@ namespace QOR::OGL {
 ///
 /// A line is complete before its call is handed on, so it is there also when the call throws. The tracer
 /// never flushes the stream, changes none of its settings and takes no lock: call through it from one thread
-/// at a time. A failed stream does not stop a call, unless the host has told the stream to throw.
+/// at a time. A failed stream does not stop a call, unless the host has told the stream to throw. While the
+/// stream has its default settings, a line reaches it in one write.
 ///
 /// Without a next interceptor, an operation writes its line and then throws InternalException.
 class QOR_API OpenGLTracer : public OpenGLInterceptorDecorator {

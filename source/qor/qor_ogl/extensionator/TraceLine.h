@@ -18,14 +18,14 @@ struct Text {
     const char* value;
 };
 
-std::ostream& operator<<(std::ostream& out, Token token);
-std::ostream& operator<<(std::ostream& out, Text text);
+TextWriter& operator<<(TextWriter& out, Token token);
+TextWriter& operator<<(TextWriter& out, Text text);
 
 /// Writes what stands before a call's arguments. `opening` is the entry point's name and its "(".
-void writeLineHead(std::ostream& out, const char* file, unsigned int line, const char* opening);
+void writeLineHead(TextWriter& out, const char* file, unsigned int line, const char* opening);
 
 template <typename First, typename... Rest>
-void writeArguments(std::ostream& out, First first, Rest... rest)
+void writeArguments(TextWriter& out, First first, Rest... rest)
 {
     out << first;
     ((out << ", " << rest), ...);
@@ -33,13 +33,15 @@ void writeArguments(std::ostream& out, First first, Rest... rest)
 
 /// Writes `file:line: glName(a, b)` and a line feed.
 template <typename... Arguments>
-void writeLine(std::ostream& out, const char* file, unsigned int line, const char* opening,
+void writeLine(std::ostream& stream, const char* file, unsigned int line, const char* opening,
                Arguments... arguments)
 {
+    TextWriter out(stream);
     writeLineHead(out, file, line, opening);
     if constexpr (sizeof...(arguments) > 0)
         writeArguments(out, arguments...);
     out << ")\n";
+    out.finish();
 }
 
 } // namespace QOR::OGL::internal

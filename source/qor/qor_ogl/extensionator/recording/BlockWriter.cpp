@@ -100,8 +100,9 @@ GLint bitsOf(Value value)
 
 } // namespace
 
-BlockWriter::BlockWriter(const StatementWriter& statement, std::ostream& binary, std::uint64_t& binaryOffset)
-    : StatementWriter(statement), binary_(binary), binaryOffset_(binaryOffset)
+BlockWriter::BlockWriter(std::ostream& text, bool emitComments, const char* file, unsigned int line,
+                         const char* name, std::ostream& binary, std::uint64_t& binaryOffset)
+    : StatementWriter(text, emitComments, file, line, name), binary_(binary), binaryOffset_(binaryOffset)
 {}
 
 void BlockWriter::writeLine(Pieces pieces)
@@ -115,8 +116,9 @@ void BlockWriter::writeLine(Pieces pieces)
 void BlockWriter::closeBlock(Arguments call)
 {
     text() << kIndent;
-    statement(call);
+    writeStatement(call);
     text() << "}\n";
+    finish();
 }
 
 // Records
@@ -203,7 +205,7 @@ void BlockWriter::imageBlock(Arguments leading, GLenum target, GLsizei width, GL
 {
     if (!pixels || isOneOf(target, kProxyTargets)) {
         text() << name() << '(' << leading << ", " << Address{static_cast<void*>(nullptr)} << ");\n";
-        return;
+        return finish();
     }
 
     const std::optional<UnpackState> unpack = UnpackState::Current();
@@ -211,13 +213,15 @@ void BlockWriter::imageBlock(Arguments leading, GLenum target, GLsizei width, GL
         return statement({leading, TypedAddress{"const GLvoid *", Address{pixels}}});
 
     const int bytesPerPixel = lookUp(kBytesPerComponent, type) * lookUp(kComponentsPerPixel, format);
-    if (bytesPerPixel == 0)
+    if (bytesPerPixel == 0) {
         text() << "WARNING!!! Encountered unsupported type and / or format (type=" << type
                << ", format=" << format << ").\n";
-    else if (!unpack || width < 0 || height < 0)
+        finish();
+    } else if (!unpack || width < 0 || height < 0) {
         notice();
-    else
+    } else {
         recordBlock(pixels, unpack->imageSize(width, height, bytesPerPixel), {leading, kData});
+    }
 }
 
 void BlockWriter::texImage(Enumerant target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
@@ -254,7 +258,7 @@ void BlockWriter::shaderSourceBlock(std::uint64_t position, Argument shader, GLs
     const Address hasLengths{lengths};
     const auto writeCall = [&](const char* lengthsArgument) {
         text() << kIndent << kIndent;
-        statement({shader, count, "(const GLchar **)data", lengthsArgument});
+        writeStatement({shader, count, "(const GLchar **)data", lengthsArgument});
     };
 
     text() << "{\n";
@@ -279,6 +283,7 @@ void BlockWriter::shaderSourceBlock(std::uint64_t position, Argument shader, GLs
     writeLine({"    delete[] data[n];"});
     writeLine({"}"});
     text() << "}\n";
+    finish();
 }
 
 // Vectors

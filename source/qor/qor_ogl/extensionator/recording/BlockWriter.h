@@ -17,8 +17,9 @@ namespace QOR::OGL::internal {
 /// A record is its length, in 32 bits, and that many bytes straight from the caller's memory.
 class BlockWriter : private StatementWriter {
 public:
-    /// `binaryOffset` counts the bytes written to `binary`.
-    BlockWriter(const StatementWriter& statement, std::ostream& binary, std::uint64_t& binaryOffset);
+    /// Writes a call as StatementWriter does. `binaryOffset` counts the bytes written to `binary`.
+    BlockWriter(std::ostream& text, bool emitComments, const char* file, unsigned int line, const char* name,
+                std::ostream& binary, std::uint64_t& binaryOffset);
 
     /// @name Data that goes into records, which the block reads back
     /// @{
@@ -75,8 +76,10 @@ private:
 
     void writeLine(Pieces pieces);
     void writeRecord(const void* data, std::int64_t size);
-    /// The line of the call and the closing brace.
+    /// The line of the call and the closing brace, which end the block's text.
     void closeBlock(Arguments call);
+    /// The text is complete.
+    void finish() { text().finish(); }
 
     void recordBlock(const void* data, std::int64_t size, Arguments call,
                      const char* sizeInitializer = "= 0");

@@ -1,7 +1,5 @@
 #include "qor/qor_ogl/extensionator/recording/StatementWriter.h"
 
-#include "qor/qor_ogl/extensionator/TokenName.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -9,7 +7,7 @@
 namespace QOR::OGL::internal {
 namespace {
 
-void writeNumber(std::ostream& out, double value, const char* type)
+void writeNumber(TextWriter& out, double value, const char* type)
 {
     if (std::isfinite(value))
         out << value;
@@ -24,7 +22,7 @@ bool isControl(unsigned char character)
 }
 
 /// A line break in the name would end the comment and turn the rest of the name into code.
-void writeFileName(std::ostream& out, std::string_view name)
+void writeFileName(TextWriter& out, std::string_view name)
 {
     for (;;) {
         const auto length =
@@ -39,30 +37,30 @@ void writeFileName(std::ostream& out, std::string_view name)
 
 } // namespace
 
-std::ostream& operator<<(std::ostream& out, Enumerant enumerant)
+TextWriter& operator<<(TextWriter& out, Enumerant enumerant)
 {
-    const std::string_view name = QOROGLTokenName(enumerant.value);
-    if (name == "Unknown Token")
-        return out << enumerant.value << " /* " << name << " */";
+    const std::string_view name = knownTokenName(enumerant.value);
+    if (name.empty())
+        return out << enumerant.value << " /* " << kUnknownToken << " */";
     return out << name;
 }
 
-std::ostream& operator<<(std::ostream& out, TypedAddress typed)
+TextWriter& operator<<(TextWriter& out, TypedAddress typed)
 {
     return out << '(' << typed.type << ")0x" << typed.address;
 }
 
-void Argument::Write(std::ostream& out, float value)
+void Argument::Write(TextWriter& out, float value)
 {
     writeNumber(out, value, "float");
 }
 
-void Argument::Write(std::ostream& out, double value)
+void Argument::Write(TextWriter& out, double value)
 {
     writeNumber(out, value, "double");
 }
 
-std::ostream& operator<<(std::ostream& out, Arguments arguments)
+TextWriter& operator<<(TextWriter& out, Arguments arguments)
 {
     for (const Argument& argument : arguments) {
         if (&argument != arguments.begin())
@@ -77,7 +75,13 @@ StatementWriter::StatementWriter(std::ostream& text, bool emitComments, const ch
     : text_(text), emitComments_(emitComments), file_(file), line_(line), name_(name)
 {}
 
-void StatementWriter::statement(Arguments arguments) const
+void StatementWriter::statement(Arguments arguments)
+{
+    writeStatement(arguments);
+    text_.finish();
+}
+
+void StatementWriter::writeStatement(Arguments arguments)
 {
     text_ << name_ << '(' << arguments << ");";
     if (emitComments_) {
@@ -88,13 +92,13 @@ void StatementWriter::statement(Arguments arguments) const
     text_ << '\n';
 }
 
-void StatementWriter::commentedStatement(Arguments arguments) const
+void StatementWriter::commentedStatement(Arguments arguments)
 {
     text_ << "//";
     statement(arguments);
 }
 
-void StatementWriter::statementIfNull(std::initializer_list<const void*> pointers, Arguments arguments) const
+void StatementWriter::statementIfNull(std::initializer_list<const void*> pointers, Arguments arguments)
 {
     if (std::all_of(pointers.begin(), pointers.end(), [](const void* pointer) { return !pointer; }))
         statement(arguments);
@@ -102,10 +106,11 @@ void StatementWriter::statementIfNull(std::initializer_list<const void*> pointer
         notice();
 }
 
-void StatementWriter::notice() const
+void StatementWriter::notice()
 {
     text_ << "OpenGLRekorderUnsupported(\"Capturing an OpenGL function (" << name_
           << ") with pointer parameter requires a specialized implementation!\");\n";
+    text_.finish();
 }
 
 } // namespace QOR::OGL::internal

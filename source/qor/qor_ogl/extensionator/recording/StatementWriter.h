@@ -3,7 +3,7 @@
 #include "qor/qor_ogl/extensionator/Notation.h"
 
 #include <initializer_list>
-#include <ostream>
+#include <iosfwd>
 
 namespace QOR::OGL::internal {
 
@@ -18,8 +18,8 @@ struct TypedAddress {
     Address address;
 };
 
-std::ostream& operator<<(std::ostream& out, Enumerant enumerant);
-std::ostream& operator<<(std::ostream& out, TypedAddress typed);
+TextWriter& operator<<(TextWriter& out, Enumerant enumerant);
+TextWriter& operator<<(TextWriter& out, TypedAddress typed);
 
 /// Refers to one argument of a replayed call, of any type, and writes it as a C++ expression. A string is
 /// source text and is written as it stands.
@@ -32,7 +32,7 @@ public:
     Argument(const Value& value) : value_(&value), write_(&WriteAs<Value>)
     {}
 
-    friend std::ostream& operator<<(std::ostream& out, const Argument& argument)
+    friend TextWriter& operator<<(TextWriter& out, const Argument& argument)
     {
         argument.write_(out, argument.value_);
         return out;
@@ -40,57 +40,63 @@ public:
 
 private:
     template <typename Value>
-    static void WriteAs(std::ostream& out, const void* value)
+    static void WriteAs(TextWriter& out, const void* value)
     {
         Write(out, *static_cast<const Value*>(value));
     }
 
     template <typename Value>
-    static void Write(std::ostream& out, const Value& value)
+    static void Write(TextWriter& out, const Value& value)
     {
         out << value;
     }
 
     // A stream takes bytes for characters, and its "inf" and "nan" do not compile.
-    static void Write(std::ostream& out, signed char value) { out << int{value}; }
-    static void Write(std::ostream& out, unsigned char value) { out << int{value}; }
-    static void Write(std::ostream& out, float value);
-    static void Write(std::ostream& out, double value);
+    static void Write(TextWriter& out, signed char value) { out << int{value}; }
+    static void Write(TextWriter& out, unsigned char value) { out << int{value}; }
+    static void Write(TextWriter& out, float value);
+    static void Write(TextWriter& out, double value);
 
     const void* value_;
-    void (*write_)(std::ostream&, const void*);
+    void (*write_)(TextWriter&, const void*);
 };
 
 using Arguments = std::initializer_list<Argument>;
 
 /// Writes the arguments with ", " between them. So a list can stand in another for several arguments.
-std::ostream& operator<<(std::ostream& out, Arguments arguments);
+TextWriter& operator<<(TextWriter& out, Arguments arguments);
 
 /// Writes one call of the function `name`, made at `file` and `line`, as a line of replay source.
+///
+/// Each of the public operations writes the whole text of a call, and hands it to the stream at its end.
 class StatementWriter {
 public:
     StatementWriter(std::ostream& text, bool emitComments, const char* file, unsigned int line,
                     const char* name);
 
     /// `name(arguments);` and, if comments are on, the caller's position.
-    void statement(Arguments arguments) const;
+    void statement(Arguments arguments);
 
     /// The statement as a comment, for a call that the replay is not to repeat.
-    void commentedStatement(Arguments arguments) const;
+    void commentedStatement(Arguments arguments);
 
     /// The statement if all of the call's pointers are null, and otherwise the notice: an address means
     /// nothing in another process.
-    void statementIfNull(std::initializer_list<const void*> pointers, Arguments arguments) const;
+    void statementIfNull(std::initializer_list<const void*> pointers, Arguments arguments);
 
     /// The call of OpenGLRekorderUnsupported() that stands for a call which is not captured.
-    void notice() const;
+    void notice();
 
 protected:
-    std::ostream& text() const { return text_; }
+    /// Where the text is put together; finish() hands it on.
+    TextWriter& text() { return text_; }
     const char* name() const { return name_; }
 
+    /// The statement, without handing it on.
+    void writeStatement(Arguments arguments);
+
 private:
-    std::ostream& text_;
+    TextWriter text_;
     bool emitComments_;
     const char* file_;
     unsigned int line_;

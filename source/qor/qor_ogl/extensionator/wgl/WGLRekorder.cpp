@@ -30,7 +30,9 @@ WGLRekorder::WGLRekorder(std::ostream& text, std::ostream& binary, HDC applicati
     : WGLInterceptorDecorator(next), outputStream_(&text), binaryOutputStream_(&binary),
       emitComments_(emitComments)
 {
-    text << "addCurrentAppDC(" << typed(applicationDC) << ");\n";
+    internal::TextWriter out(text);
+    out << "addCurrentAppDC(" << typed(applicationDC) << ");\n";
+    out.finish();
 }
 
 WGLRekorder::~WGLRekorder() = default;
@@ -50,21 +52,24 @@ BOOL WGLRekorder::wcgmCopyContext(const char* file, unsigned int line, HGLRC sou
 
 HGLRC WGLRekorder::wcgmCreateContext(const char* file, unsigned int line, HDC dc)
 {
-    const internal::StatementWriter creation = writer(file, line, "wglCreateContext");
-    *outputStream_ << "{\n"
-                   << "    GLRekorderCreateWindow(" << typed(dc) << ");\n"
-                   << "    std::map<HDC, HDC>::iterator iter = hdc_map_.find(" << typed(dc) << ");\n"
-                   << "    if (iter == hdc_map_.end())\n"
-                   << "    {\n"
-                   << "        std::cerr << \"Missing HDC in hdc_map_!\\n\";\n"
-                   << "    }\n"
-                   << "    else\n"
-                   << "    {\n"
-                   << "        hDC_Ours = iter->second;\n"
-                   << "        ";
+    internal::StatementWriter creation = writer(file, line, "wglCreateContext");
+    internal::TextWriter block(*outputStream_);
+    block << "{\n"
+          << "    GLRekorderCreateWindow(" << typed(dc) << ");\n"
+          << "    std::map<HDC, HDC>::iterator iter = hdc_map_.find(" << typed(dc) << ");\n"
+          << "    if (iter == hdc_map_.end())\n"
+          << "    {\n"
+          << "        std::cerr << \"Missing HDC in hdc_map_!\\n\";\n"
+          << "    }\n"
+          << "    else\n"
+          << "    {\n"
+          << "        hDC_Ours = iter->second;\n"
+          << "        ";
+    block.finish();
     creation.statement({"hDC_Ours"});
-    *outputStream_ << "    }\n"
-                   << "}\n";
+    block << "    }\n"
+          << "}\n";
+    block.finish();
     return next(file, line).wcgmCreateContext(file, line, dc);
 }
 
