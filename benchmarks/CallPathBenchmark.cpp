@@ -1,16 +1,11 @@
-// What a call through the chain costs, against the bare driver call followed by glGetError, and what
-// tracing it costs, against writing its line by hand.
+// What a call through the chain costs, against the bare driver call followed by glGetError.
 
 #include "Ratios.h"
 #include "qor/ogl.h"
-#include "qor/qor_ogl/extensionator/OpenGLTracer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <optional>
 
 namespace QOR::Benchmark {
@@ -99,44 +94,15 @@ void chainedUniform1f(benchmark::State& state)
     measure(state, [](const Stage& stage) { QOR_GL_CALL(Uniform1f, stage.uniform, 0.5f); });
 }
 
-/// Inserts the same pieces as the tracer.
-void handTracedUniform1f(benchmark::State& state)
-{
-    std::ofstream out("/dev/null");
-    measure(state, [&out](const Stage& stage) {
-        const float value = 0.5f;
-        std::int32_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        out << __FILE__ << ":" << __LINE__ << ": ";
-        out << "glUniform1f(" << stage.uniform << ", ";
-        out << "makeFloat(" << bits << ") /* " << value << " */";
-        out << ")\n";
-        QOR_GL_CALL(Uniform1f, stage.uniform, value);
-    });
-}
-
-void tracedUniform1f(benchmark::State& state)
-{
-    std::ofstream out("/dev/null");
-    OpenGLTracer tracer(out);
-    tracer.addInterceptor(&tracer);
-    const ScopeExit pop([&tracer] { tracer.popInterceptor(); });
-    chainedUniform1f(state);
-}
-
 BENCHMARK(bareBindTexture)->Apply(inWorld);
 BENCHMARK(chainedBindTexture)->Apply(inWorld);
 BENCHMARK(bareUniform1f)->Apply(inWorld);
 BENCHMARK(chainedUniform1f)->Apply(inWorld)->Threads(1)->Threads(kThreads);
-BENCHMARK(handTracedUniform1f)->Apply(inWorld);
-BENCHMARK(tracedUniform1f)->Apply(inWorld);
 
 const Ratio kRatios[] = {
     {"GL 1.1 call (glBindTexture) / bare call and glGetError", "chainedBindTexture", "bareBindTexture", 1.5},
     {"Table call (glUniform1f) / bare call and glGetError", "chainedUniform1f/threads:1", "bareUniform1f", 3},
     {"Table call on four threads / on one", "chainedUniform1f/threads:4", "chainedUniform1f/threads:1", 1.3},
-    {"Traced call / its line by plain insertions, and the call", "tracedUniform1f", "handTracedUniform1f",
-     1.15},
 };
 
 } // namespace

@@ -17,6 +17,7 @@ struct Row {
     std::string measured;
     std::string baseline;
     double goal;
+    std::string common;
 };
 
 std::vector<Row>& rows()
@@ -46,11 +47,15 @@ public:
     {
         std::printf("\n%-76s %6s %6s\n", "Ratio of CPU times", "", "goal");
         for (const Row& row : rows()) {
-            if (seconds_.count(row.measured) && seconds_.count(row.baseline))
+            const bool hasCommon = !row.common.empty();
+            if (seconds_.count(row.measured) && seconds_.count(row.baseline) &&
+                (!hasCommon || seconds_.count(row.common))) {
+                const double common = hasCommon ? seconds_[row.common] : 0;
                 std::printf("%-76s %6.2f %6.2f\n", row.description.c_str(),
-                            seconds_[row.measured] / seconds_[row.baseline], row.goal);
-            else
+                            (seconds_[row.measured] - common) / (seconds_[row.baseline] - common), row.goal);
+            } else {
                 std::printf("%-76s not run\n", row.description.c_str());
+            }
         }
     }
 
@@ -63,9 +68,11 @@ private:
 
 } // namespace
 
-Ratio::Ratio(std::string description, std::string measured, std::string baseline, double goal)
+Ratio::Ratio(std::string description, std::string measured, std::string baseline, double goal,
+             std::string common)
 {
-    rows().push_back({std::move(description), std::move(measured), std::move(baseline), goal});
+    rows().push_back(
+        {std::move(description), std::move(measured), std::move(baseline), goal, std::move(common)});
 }
 
 } // namespace QOR::Benchmark
