@@ -2,6 +2,7 @@
 
 #include "qor/qor_ocl/OCLLibrary.h"
 #include "qor/qor_ocl/internal/Resolve.h"
+#include "support/CodePage.h"
 
 #include <gmock/gmock.h>
 
@@ -9,10 +10,9 @@
 #include <utility>
 
 namespace QOR::Test {
-
 FakeOpenCL::FakeOpenCL(Variant variant)
-    : directory_(variant == Variant::Complete ? QOR_FAKE_OPENCL_DIR "/complete"
-                                              : QOR_FAKE_OPENCL_DIR "/incomplete"),
+    : directory_(inCodePage(variant == Variant::Complete ? QOR_FAKE_OPENCL_DIR "/complete"
+                                                         : QOR_FAKE_OPENCL_DIR "/incomplete")),
       module_(System::loadModule(directory_, "OpenCL.dll"))
 {
     void (*attach)(FakeOpenCLState*) = nullptr;
