@@ -19,15 +19,6 @@ bool hasDefaultFormatting(const std::ostream& out)
 
 TextWriter::TextWriter(std::ostream& out) : out_(out), buffered_(hasDefaultFormatting(out)) {}
 
-TextWriter& TextWriter::operator<<(float number)
-{
-    if (buffered_)
-        floating(number);
-    else
-        out_ << number;
-    return *this;
-}
-
 TextWriter& TextWriter::operator<<(double number)
 {
     if (buffered_)

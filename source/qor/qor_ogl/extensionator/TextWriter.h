@@ -48,13 +48,13 @@ public:
 
     TextWriter& operator<<(char character)
     {
-        if (!buffered_)
+        if (!buffered_) {
             insert(character);
-        else {
-            if (size_ == kCapacity)
-                writeBuffer();
-            buffer_[size_++] = character;
+            return *this;
         }
+        if (size_ == kCapacity)
+            writeBuffer();
+        buffer_[size_++] = character;
         return *this;
     }
 
@@ -72,8 +72,9 @@ public:
     TextWriter& operator<<(unsigned long long number) { return integer(number); }
 
     /// As printf's %g writes it, which is what a stream in its default state writes.
-    TextWriter& operator<<(float number);
     TextWriter& operator<<(double number);
+    /// A stream writes a float as the double of the same value.
+    TextWriter& operator<<(float number) { return *this << static_cast<double>(number); }
 
 private:
     static constexpr std::size_t kCapacity = 1024;
