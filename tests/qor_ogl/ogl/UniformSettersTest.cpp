@@ -59,6 +59,10 @@ int gInts[] = {1, 2, 3, 4, 5, 6, 7, 8};
 float gFloats[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
                    17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
 
+// Pointers to const select setters of their own; without them such a call would set a bvec2.
+const int kConstInts[] = {1, 2, 3, 4, 5, 6, 7, 8};
+const float kConstFloats[] = {1, 2, 3, 4, 5, 6, 7, 8};
+
 std::vector<float> upTo(int count)
 {
     return {gFloats, gFloats + count};
@@ -104,9 +108,17 @@ const Setter kSetters[] = {
     {CALL(setUniform2, 2, gFloats), kFloatArray, "vec2", 0, 2, upTo(4)},
     {CALL(setUniform3, 2, gFloats), kFloatArray, "vec3", 0, 2, upTo(6)},
     {CALL(setUniform4, 2, gFloats), kFloatArray, "vec4", 0, 2, upTo(8)},
+    {CALL(setUniform, 2, kConstInts), kIntArray, "int", 0, 2, upTo(2)},
+    {CALL(setUniform2, 2, kConstInts), kIntArray, "ivec2", 0, 2, upTo(4)},
+    {CALL(setUniform3, 2, kConstInts), kIntArray, "ivec3", 0, 2, upTo(6)},
+    {CALL(setUniform4, 2, kConstInts), kIntArray, "ivec4", 0, 2, upTo(8)},
+    {CALL(setUniform, 2, kConstFloats), kFloatArray, "float", 0, 2, upTo(2)},
+    {CALL(setUniform2, 2, kConstFloats), kFloatArray, "vec2", 0, 2, upTo(4)},
+    {CALL(setUniform3, 2, kConstFloats), kFloatArray, "vec3", 0, 2, upTo(6)},
+    {CALL(setUniform4, 2, kConstFloats), kFloatArray, "vec4", 0, 2, upTo(8)},
 };
 
-/// One of the 136 setters.
+/// One of the 168 setters.
 struct Form {
     const Setter& setter;
     bool byName;

@@ -148,6 +148,7 @@ int Program::getUniformLocation(const char* name) const
         implementation().name arguments;                                                                     \
     }
 QOR_UNIFORM_SETTERS(QOR_FORWARD)
+QOR_UNIFORM_CONST_ARRAY_SETTERS(QOR_FORWARD)
 #undef QOR_FORWARD
 
 void Program::assertActiveUniformType(int location, unsigned int type, unsigned int count) const

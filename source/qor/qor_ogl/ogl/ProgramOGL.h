@@ -229,7 +229,7 @@ public:
     /// @}
 
     /// @name Setting `count` elements of an array of float, vec2, vec3 or vec4 (glUniform*fv)
-    /// `values` is only read, yet must not point to const: such a pointer would select the bvec2 form.
+    /// `values` is only read; a pointer to const and one to non-const do the same.
     /// @{
     void setUniform(const char* name, int count, float* values);
     void setUniform2(const char* name, int count, float* values);
@@ -247,9 +247,26 @@ public:
     void setUniform2_Unsafe(int location, int count, float* values);
     void setUniform3_Unsafe(int location, int count, float* values);
     void setUniform4_Unsafe(int location, int count, float* values);
+    void setUniform(const char* name, int count, const float* values);
+    void setUniform2(const char* name, int count, const float* values);
+    void setUniform3(const char* name, int count, const float* values);
+    void setUniform4(const char* name, int count, const float* values);
+    void setUniform(int location, int count, const float* values);
+    void setUniform2(int location, int count, const float* values);
+    void setUniform3(int location, int count, const float* values);
+    void setUniform4(int location, int count, const float* values);
+    void setUniform_Unsafe(const char* name, int count, const float* values);
+    void setUniform2_Unsafe(const char* name, int count, const float* values);
+    void setUniform3_Unsafe(const char* name, int count, const float* values);
+    void setUniform4_Unsafe(const char* name, int count, const float* values);
+    void setUniform_Unsafe(int location, int count, const float* values);
+    void setUniform2_Unsafe(int location, int count, const float* values);
+    void setUniform3_Unsafe(int location, int count, const float* values);
+    void setUniform4_Unsafe(int location, int count, const float* values);
     /// @}
 
     /// @name Setting `count` elements of an array of int, ivec2, ivec3 or ivec4 (glUniform*iv)
+    /// `values` is only read; a pointer to const and one to non-const do the same.
     /// @{
     void setUniform(const char* name, int count, int* values);
     void setUniform2(const char* name, int count, int* values);
@@ -267,6 +284,22 @@ public:
     void setUniform2_Unsafe(int location, int count, int* values);
     void setUniform3_Unsafe(int location, int count, int* values);
     void setUniform4_Unsafe(int location, int count, int* values);
+    void setUniform(const char* name, int count, const int* values);
+    void setUniform2(const char* name, int count, const int* values);
+    void setUniform3(const char* name, int count, const int* values);
+    void setUniform4(const char* name, int count, const int* values);
+    void setUniform(int location, int count, const int* values);
+    void setUniform2(int location, int count, const int* values);
+    void setUniform3(int location, int count, const int* values);
+    void setUniform4(int location, int count, const int* values);
+    void setUniform_Unsafe(const char* name, int count, const int* values);
+    void setUniform2_Unsafe(const char* name, int count, const int* values);
+    void setUniform3_Unsafe(const char* name, int count, const int* values);
+    void setUniform4_Unsafe(const char* name, int count, const int* values);
+    void setUniform_Unsafe(int location, int count, const int* values);
+    void setUniform2_Unsafe(int location, int count, const int* values);
+    void setUniform3_Unsafe(int location, int count, const int* values);
+    void setUniform4_Unsafe(int location, int count, const int* values);
     /// @}
 
     /// @name Setting a mat2, mat3 or mat4 (glUniformMatrix*fv)

@@ -47,6 +47,11 @@ public:
     virtual void assertActiveUniformType(int location, unsigned int type, unsigned int count) const = 0;
     virtual int getInfoLogLength() const = 0;
     virtual void getInfoLog(int bufferSize, char* buffer) = 0;
+
+    // The array setters for pointers to const came later; here they leave the places above alone.
+#define QOR_DECLARE(name, parameters, arguments) virtual void name parameters = 0;
+    QOR_UNIFORM_CONST_ARRAY_SETTERS(QOR_DECLARE)
+#undef QOR_DECLARE
 };
 
 } // namespace QOR::OGL

@@ -59,6 +59,10 @@ public:
     int getInfoLogLength() const override;
     void getInfoLog(int bufferSize, char* buffer) override;
 
+#define QOR_DECLARE(name, parameters, arguments) void name parameters override;
+    QOR_UNIFORM_CONST_ARRAY_SETTERS(QOR_DECLARE)
+#undef QOR_DECLARE
+
 private:
     static unsigned int ShaderID(const Shader* shader);
 

@@ -124,7 +124,7 @@ QOR_MATRIX_SETTERS(setUniformMatrix4, setUniformMatrices4, UniformMatrix4fv, GL_
     }                                                                                                        \
     void ProgramImplCore::setter##_Unsafe(int location, int count, Pointer values)                           \
     {                                                                                                        \
-        if (location != kNoLocation || std::is_same_v<Pointer, float*>)                                      \
+        if (location != kNoLocation || std::is_floating_point_v<std::remove_pointer_t<Pointer>>)             \
             QOR_GL_CALL(call, location, count, values);                                                      \
     }                                                                                                        \
     void ProgramImplCore::setter##_Unsafe(const char* name, int count, Pointer values)                       \
@@ -140,5 +140,13 @@ QOR_ARRAY_SETTERS(setUniform, float*, Uniform1fv)
 QOR_ARRAY_SETTERS(setUniform2, float*, Uniform2fv)
 QOR_ARRAY_SETTERS(setUniform3, float*, Uniform3fv)
 QOR_ARRAY_SETTERS(setUniform4, float*, Uniform4fv)
+QOR_ARRAY_SETTERS(setUniform, const int*, Uniform1iv)
+QOR_ARRAY_SETTERS(setUniform2, const int*, Uniform2iv)
+QOR_ARRAY_SETTERS(setUniform3, const int*, Uniform3iv)
+QOR_ARRAY_SETTERS(setUniform4, const int*, Uniform4iv)
+QOR_ARRAY_SETTERS(setUniform, const float*, Uniform1fv)
+QOR_ARRAY_SETTERS(setUniform2, const float*, Uniform2fv)
+QOR_ARRAY_SETTERS(setUniform3, const float*, Uniform3fv)
+QOR_ARRAY_SETTERS(setUniform4, const float*, Uniform4fv)
 
 } // namespace QOR::OGL

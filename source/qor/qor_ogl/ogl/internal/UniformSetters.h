@@ -25,6 +25,19 @@
     QOR_UNIFORM_BY_NAME_AND_LOCATION(QOR_UNIFORM_MATRIX, X, setUniformMatrix4##suffix)                       \
     QOR_UNIFORM_BY_NAME_AND_LOCATION(QOR_UNIFORM_MATRICES, X, setUniformMatrices4##suffix)
 
+/// Expands `X(setter, (parameters), (arguments))` for each of the 32 array setters that take pointers to
+/// const. They came later than the others, so ProgramImpl declares them after its last operation, where
+/// they leave the places of the others alone.
+#define QOR_UNIFORM_CONST_ARRAY_SETTERS(X)                                                                   \
+    QOR_UNIFORM_CONST_ARRAY_SETTERS_WITH_SUFFIX(X, )                                                         \
+    QOR_UNIFORM_CONST_ARRAY_SETTERS_WITH_SUFFIX(X, _Unsafe)
+
+#define QOR_UNIFORM_CONST_ARRAY_SETTERS_WITH_SUFFIX(X, suffix)                                               \
+    QOR_UNIFORM_BY_NAME_AND_LOCATION(QOR_UNIFORM_CONST_ARRAYS, X, setUniform##suffix)                        \
+    QOR_UNIFORM_BY_NAME_AND_LOCATION(QOR_UNIFORM_CONST_ARRAYS, X, setUniform2##suffix)                       \
+    QOR_UNIFORM_BY_NAME_AND_LOCATION(QOR_UNIFORM_CONST_ARRAYS, X, setUniform3##suffix)                       \
+    QOR_UNIFORM_BY_NAME_AND_LOCATION(QOR_UNIFORM_CONST_ARRAYS, X, setUniform4##suffix)
+
 #define QOR_UNIFORM_BY_NAME_AND_LOCATION(FORMS, X, setter)                                                   \
     FORMS(X, setter, const char*, name) FORMS(X, setter, int, location)
 
@@ -43,9 +56,12 @@
     X(setter, (Key key, T x, T y), (key, x, y))                                                              \
     X(setter, (Key key, T x), (key, x))
 
-#define QOR_UNIFORM_ARRAYS(X, setter, Key, key)                                                              \
-    X(setter, (Key key, int count, int* values), (key, count, values))                                       \
-    X(setter, (Key key, int count, float* values), (key, count, values))
+#define QOR_UNIFORM_ARRAYS(X, setter, Key, key) QOR_UNIFORM_ARRAYS_OF(X, setter, Key, key, )
+#define QOR_UNIFORM_CONST_ARRAYS(X, setter, Key, key) QOR_UNIFORM_ARRAYS_OF(X, setter, Key, key, const)
+
+#define QOR_UNIFORM_ARRAYS_OF(X, setter, Key, key, qualifier)                                                \
+    X(setter, (Key key, int count, qualifier int* values), (key, count, values))                             \
+    X(setter, (Key key, int count, qualifier float* values), (key, count, values))
 
 #define QOR_UNIFORM_SAMPLER(X, setter, Key, key) X(setter, (Key key, int unit), (key, unit))
 
