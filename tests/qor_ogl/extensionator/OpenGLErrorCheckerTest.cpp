@@ -14,6 +14,7 @@
 
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace QOR::Test {
 namespace {
@@ -167,6 +168,50 @@ TEST_F(ErrorChecker, TakesEveryTableOperationToItsOwnSlotWithItsArgumentsAndResu
     }).callTableOperations();
 
     EXPECT_EQ(slot, 2087u);
+}
+
+TEST_F(ErrorChecker, TakesReadOnlyDataThroughPointersToConst)
+{
+    static const GLfloat attenuation[] = {1, 0.5f, 0.25f};
+    QOR_GL_CALL(PointParameterfv, GL_POINT_DISTANCE_ATTENUATION, attenuation);
+    GLfloat read[3] = {};
+    QOR_GL_CALL(GetFloatv, GL_POINT_DISTANCE_ATTENUATION, read);
+    EXPECT_THAT(read, ElementsAre(1, 0.5f, 0.25f));
+
+    static const GLfloat colours[] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    QOR_GL_CALL(SecondaryColorPointer, 3, GL_FLOAT, 0, colours);
+    void* pointer = nullptr;
+    QOR_GL_CALL(GetPointerv, GL_SECONDARY_COLOR_ARRAY_POINTER, &pointer);
+    EXPECT_EQ(pointer, colours);
+
+    // One triangle and then two, if the driver reads both counts and both lists of indices.
+    static const GLubyte one[] = {0, 1, 2};
+    static const GLubyte two[] = {0, 1, 2, 2, 1, 0};
+    static const GLsizei counts[] = {3, 6};
+    static const void* const indices[] = {one, two};
+    GLuint query = 0;
+    QOR_GL_CALL(GenQueries, 1, &query);
+    QOR_GL_CALL(BeginQuery, GL_PRIMITIVES_GENERATED, query);
+    QOR_GL_CALL(MultiDrawElements, GL_TRIANGLES, counts, GL_UNSIGNED_BYTE, indices, 2);
+    QOR_GL_CALL(EndQuery, GL_PRIMITIVES_GENERATED);
+    GLuint primitives = 0;
+    QOR_GL_CALL(GetQueryObjectuiv, query, GL_QUERY_RESULT, &primitives);
+    QOR_GL_CALL(DeleteQueries, 1, &query);
+    EXPECT_EQ(primitives, 3u);
+
+    // No driver at hand has these.
+    static const GLushort shorts[] = {0, 1};
+    static const GLuint ints[] = {0, 1};
+    FakeDriver driver;
+    QOR_GL_CALL(TextureRangeAPPLE, GL_TEXTURE_RECTANGLE, sizeof(two), two);
+    QOR_GL_CALL(MatrixIndexPointerARB, 1, GL_UNSIGNED_BYTE, 0, one);
+    QOR_GL_CALL(MatrixIndexubvARB, 3, one);
+    QOR_GL_CALL(MatrixIndexusvARB, 2, shorts);
+    QOR_GL_CALL(MatrixIndexuivARB, 2, ints);
+    std::vector<Word> received;
+    for (const Call& call : driver.calls)
+        received.push_back(call.arguments.back());
+    EXPECT_THAT(received, ElementsAre(toWord(two), toWord(one), toWord(one), toWord(shorts), toWord(ints)));
 }
 
 TEST_F(ErrorChecker, PassesTransformFeedbackVaryingsAsTheDriverTakesThem)
