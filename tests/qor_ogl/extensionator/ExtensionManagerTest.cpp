@@ -12,7 +12,11 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <map>
+#include <set>
 #include <sstream>
+#include <string>
+#include <utility>
 
 namespace QOR::Test {
 namespace {
@@ -199,6 +203,29 @@ TEST_F(Detection, DoesWithoutWGLExtensions)
         EXPECT_LT(*manager.supportedExtensions().rbegin(), WGL_3DFX_MULTISAMPLE);
         EXPECT_FALSE(Access::CreatesWithAttributes(manager));
     }
+}
+
+TEST_F(Detection, AsksForEachWGLEntryPointAtAPositionOfItsOwn)
+{
+    const WGLPassThrough wgl;
+    DISPLAY_DEVICEA device = context.displayDevice();
+    std::snprintf(device.DeviceID, sizeof device.DeviceID, "%s", "watched");
+    ExtensionManager::Instance(device);
+
+    using Position = std::pair<std::string, unsigned int>;
+    std::map<std::string, std::set<Position>> positionsOf;
+    std::set<Position> positions;
+    for (const WGLPassThrough::Call& call : wgl.calls) {
+        if (call.name == "GetProcAddress") {
+            positionsOf[fromWord<const char*>(call.arguments[0])].emplace(call.file, call.line);
+            positions.emplace(call.file, call.line);
+        }
+    }
+    std::size_t asked = 0;
+    for (const auto& [name, at] : positionsOf)
+        asked += at.size();
+    EXPECT_EQ(positions.size(), asked) << "a position that stands for two entry points";
+    EXPECT_EQ(positionsOf["wglGetExtensionsStringARB"].size(), 2u) << "the loader's and the manager's own";
 }
 
 TEST_F(Detection, IsNotChangedByLoadingEntryPointsLater)

@@ -8,6 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+#include <utility>
+
 namespace QOR::Test {
 namespace {
 
@@ -114,7 +118,7 @@ TEST_F(Loaders, OfWGLStoreEachAnswerOfTheChainAndGoOnAfterANull)
 
     EXPECT_TRUE(initializeWGL(WGL_EXT_SWAP_CONTROL));
     EXPECT_NE(_wcgmGetSwapIntervalEXT, nullptr);
-    EXPECT_THAT(wgl.calls.back().file, testing::HasSubstr("ExtensionsWGL"));
+    EXPECT_EQ(wgl.calls.back().file, "generated/qor/qor_ogl/extensionator/wgl/LoadersWGL.cpp");
 }
 
 TEST_F(Loaders, OfWGLLookUpAllTheirEntryPointsAndNoOthers)
@@ -128,6 +132,10 @@ TEST_F(Loaders, OfWGLLookUpAllTheirEntryPointsAndNoOthers)
     for (unsigned int id = WGL_3DFX_MULTISAMPLE; id <= WGL_OML_SYNC_CONTROL; ++id)
         initializeWGL(static_cast<OpenGLExtension>(id));
     EXPECT_EQ(wgl.count("GetProcAddress"), 119);
+    std::set<std::pair<std::string, unsigned int>> positions;
+    for (const WGLPassThrough::Call& call : wgl.calls)
+        positions.emplace(call.file, call.line);
+    EXPECT_EQ(positions.size(), 119u) << "lookups that a decorator cannot tell apart";
 }
 
 } // namespace

@@ -4,7 +4,11 @@ from cpp import EXTENSIONATOR, fragment, function, in_namespace
 
 
 def loader(extension):
-    loads = (f'found &= internal::loadWGL({e.pointer}, "{e.name}");' for e in extension.entry_points)
+    # A statement for each lookup, so that a WGL decorator can tell them apart by their lines.
+    loads = (
+        f'found &= internal::storeWGL({e.pointer}, QOR_WGL_CALL(GetProcAddress, "{e.name}"));'
+        for e in extension.entry_points
+    )
     return function(f"bool init_{extension.name}()", ["bool found = true;", *loads, "return found;"])
 
 
@@ -20,6 +24,8 @@ def generate(catalog):
     yield f"{EXTENSIONATOR}/wgl/LoadersWGL.cpp", fragment(
         [
             f'#include "{EXTENSIONATOR}/wgl/ExtensionsWGL.h"',
+            "",
+            f'#include "{EXTENSIONATOR}/wgl/WGLInterceptor.h"',
             "",
             *(f"decltype({pointer}) {pointer} = nullptr;" for pointer in pointers),
             "",

@@ -214,10 +214,10 @@ void ExtensionManager::loadCreateContextAttribs()
 {
     // The exported WGL pointers belong to whichever device was detected last; this one must be our own.
     decltype(_wcgmGetExtensionsStringARB) getExtensions = nullptr;
-    if (!internal::loadWGL(getExtensions, "wglGetExtensionsStringARB"))
-        return;
-    if (contains(textOf(getExtensions(QOR_WGL_CALL(GetCurrentDC))), "WGL_ARB_create_context"))
-        internal::loadWGL(wglCreateContextAttribs_, "wglCreateContextAttribsARB");
+    if (internal::storeWGL(getExtensions, QOR_WGL_CALL(GetProcAddress, "wglGetExtensionsStringARB")) &&
+        contains(textOf(getExtensions(QOR_WGL_CALL(GetCurrentDC))), "WGL_ARB_create_context"))
+        internal::storeWGL(wglCreateContextAttribs_,
+                           QOR_WGL_CALL(GetProcAddress, "wglCreateContextAttribsARB"));
 }
 
 bool ExtensionManager::initialize(OpenGLExtension id)

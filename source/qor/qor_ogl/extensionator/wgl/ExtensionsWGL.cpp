@@ -1,7 +1,5 @@
 #include "qor/qor_ogl/extensionator/wgl/ExtensionsWGL.h"
 
-#include "qor/qor_ogl/extensionator/wgl/WGLInterceptor.h"
-
 #include <iterator>
 #include <string_view>
 
@@ -39,11 +37,6 @@ bool initializeWGL(OpenGLExtension id)
             return !extension.load || extension.load();
     }
     return false;
-}
-
-PROC internal::lookUpWGL(const char* name)
-{
-    return QOR_WGL_CALL(GetProcAddress, name);
 }
 
 } // namespace QOR::OGL

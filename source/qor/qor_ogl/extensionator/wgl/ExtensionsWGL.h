@@ -30,14 +30,14 @@ QOR_API bool initializeWGL(OpenGLExtension id);
 
 namespace internal {
 
-/// Asks the WGL chain for an entry point.
-PROC lookUpWGL(const char* name);
-
-/// Stores what lookUpWGL() answers, and tells whether that is an address.
+/// Stores what the WGL chain answered for an entry point, and tells whether that is an address.
+///
+/// The caller asks the chain itself, so that a decorator sees the position of the statement that wants
+/// the entry point: `storeWGL(pointer, QOR_WGL_CALL(GetProcAddress, "wglSwapIntervalEXT"))`.
 template <class Function>
-bool loadWGL(Function& pointer, const char* name)
+bool storeWGL(Function& pointer, PROC address)
 {
-    pointer = System::functionCast<Function>(lookUpWGL(name));
+    pointer = System::functionCast<Function>(address);
     return pointer != nullptr;
 }
 
