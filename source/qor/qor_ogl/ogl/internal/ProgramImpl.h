@@ -48,7 +48,7 @@ public:
     virtual int getInfoLogLength() const = 0;
     virtual void getInfoLog(int bufferSize, char* buffer) = 0;
 
-    // The array setters for pointers to const came later; here they leave the places above alone.
+    // Last, so that the operations above keep their places in the table of virtual functions.
 #define QOR_DECLARE(name, parameters, arguments) virtual void name parameters = 0;
     QOR_UNIFORM_CONST_ARRAY_SETTERS(QOR_DECLARE)
 #undef QOR_DECLARE

@@ -26,8 +26,8 @@
     QOR_UNIFORM_BY_NAME_AND_LOCATION(QOR_UNIFORM_MATRICES, X, setUniformMatrices4##suffix)
 
 /// Expands `X(setter, (parameters), (arguments))` for each of the 32 array setters that take pointers to
-/// const. They came later than the others, so ProgramImpl declares them after its last operation, where
-/// they leave the places of the others alone.
+/// const. ProgramImpl declares them after its last operation, so that the others keep their places in its
+/// table of virtual functions.
 #define QOR_UNIFORM_CONST_ARRAY_SETTERS(X)                                                                   \
     QOR_UNIFORM_CONST_ARRAY_SETTERS_WITH_SUFFIX(X, )                                                         \
     QOR_UNIFORM_CONST_ARRAY_SETTERS_WITH_SUFFIX(X, _Unsafe)
