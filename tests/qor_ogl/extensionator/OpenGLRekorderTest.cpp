@@ -380,8 +380,13 @@ TEST(OpenGLRekorder, TheCallerCommentIsOptionalAndCannotAddCode)
     Recording commented;
     commented.recorder.cgmFlush("a\r\nexit(1);\x7F\xC3\xA9", ~0U);
     commented.recorder.cgmFinish(nullptr, 0);
-    EXPECT_EQ(commented.text.str(), "glFlush();\t\t// a??exit(1);?\xC3\xA9, line 4294967295\n"
-                                    "glFinish();\t\t// Undefined, line 0\n");
+    commented.recorder.cgmFlush("src/\xC3\xA9t\xC3\xA9\x7F/\x1F\xC3\xBC/ok \xC3\xA4.cpp", 1);
+    commented.recorder.cgmFlush("src/\xC3\xA9t\xC3\xA9~/ \xC3\xBC/ok \xC3\xA4.cpp", 2);
+    EXPECT_EQ(commented.text.str(),
+              "glFlush();\t\t// a??exit(1);?\xC3\xA9, line 4294967295\n"
+              "glFinish();\t\t// Undefined, line 0\n"
+              "glFlush();\t\t// src/\xC3\xA9t\xC3\xA9?/?\xC3\xBC/ok \xC3\xA4.cpp, line 1\n"
+              "glFlush();\t\t// src/\xC3\xA9t\xC3\xA9~/ \xC3\xBC/ok \xC3\xA4.cpp, line 2\n");
 
     Recording plain(false);
     plain.recorder.cgmFlush("draw.cpp", 12);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace QOR::OGL::internal {
@@ -21,9 +23,32 @@ bool isControl(unsigned char character)
     return character < ' ' || character == '\x7F';
 }
 
+/// Whether isControl() holds for a character of the text. Takes eight bytes at a time, since the library's
+/// own file names are long and every recorded call writes one: in each eight, the top bit of a byte ends
+/// up set if that byte, or one below it, is under ' ' or is DEL, and never otherwise.
+bool holdsControl(std::string_view text)
+{
+    constexpr std::uint64_t kOnes = 0x0101'0101'0101'0101;
+    constexpr std::uint64_t kTops = kOnes * 0x80;
+    for (; text.size() >= sizeof kOnes; text.remove_prefix(sizeof kOnes)) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, text.data(), sizeof bytes);
+        const std::uint64_t belowBlank = (bytes - kOnes * ' ') & ~bytes;
+        const std::uint64_t deleteAsZero = bytes ^ (kOnes * 0x7F);
+        const std::uint64_t isDelete = (deleteAsZero - kOnes) & ~deleteAsZero;
+        if ((belowBlank | isDelete) & kTops)
+            return true;
+    }
+    return std::any_of(text.begin(), text.end(), isControl);
+}
+
 /// A line break in the name would end the comment and turn the rest of the name into code.
 void writeFileName(TextWriter& out, std::string_view name)
 {
+    if (!holdsControl(name)) {
+        out << name;
+        return;
+    }
     for (;;) {
         const auto length =
             static_cast<std::size_t>(std::find_if(name.begin(), name.end(), isControl) - name.begin());
