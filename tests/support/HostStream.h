@@ -10,10 +10,11 @@
 
 namespace QOR::Test {
 
-/// Keeps what it is given, and counts the writes that give it.
+/// Keeps what it is given, and counts the writes that give it and the flushes.
 class CountingBuffer : public std::stringbuf {
 public:
     int writes = 0;
+    int flushes = 0;
 
 protected:
     std::streamsize xsputn(const char* text, std::streamsize size) override
@@ -21,6 +22,27 @@ protected:
         ++writes;
         return std::stringbuf::xsputn(text, size);
     }
+
+    int sync() override
+    {
+        ++flushes;
+        return std::stringbuf::sync();
+    }
+};
+
+/// A stream in the state in which std::cerr starts: under unitbuf, so that it flushes after each output,
+/// and tied to another stream, which it flushes before, as std::cerr is to std::cout.
+struct UnitbufStream {
+    UnitbufStream()
+    {
+        out << std::unitbuf;
+        out.tie(&tied);
+    }
+
+    CountingBuffer buffer;
+    CountingBuffer tiedBuffer;
+    std::ostream tied{&tiedBuffer};
+    std::ostream out{&buffer};
 };
 
 /// Groups digits in threes with apostrophes, and writes a decimal comma.

@@ -16,6 +16,7 @@
 #include <regex>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 /// A call for a table of cases: `CALL(Flush)`.
 #define CALL(name, ...) [&](OpenGLInterceptor& gl) { gl.cgm##name("draw.cpp", 12, ##__VA_ARGS__); }
@@ -451,6 +452,42 @@ TEST(OpenGLRekorder, WritesTheTextOfACallAtOnceAndStopsTheCallOnlyIfTheStreamThr
     EXPECT_THROW(recording.recorder.cgmGenQueries("draw.cpp", 12, 1, nullptr), std::ios::failure);
 
     EXPECT_THAT(recording.below.names(), testing::ElementsAre("glFlush", "glShaderSource", "glFinish"));
+}
+
+TEST(OpenGLRekorder, UnderUnitbufWritesAndFlushesTheTextOfEachCallOnceBeforeHandingItOn)
+{
+    const std::string file(1500, 'f');
+    const GLfloat vector[] = {1.5, -2};
+    const Call calls[] = {
+        CALL(Flush),
+        CALL(LineWidth, 1.5F),
+        CALL(ClearDepth, 1.0 / 3),
+        CALL(Bitmap, 1, 1, 0, 0, 0, 0, nullptr),
+        CALL(Uniform4fv, 0, 1, kFloats),
+        // With comments, longer than the buffer, so written in parts.
+        [&](OpenGLInterceptor& gl) { gl.cgmMultiTexCoord2fv(file.c_str(), 12, GL_TEXTURE0, vector); },
+    };
+    for (const bool emitComments : {true, false}) {
+        Recording plain(emitComments);
+        Recording unitbuf(emitComments);
+        QOR::Test::UnitbufStream host;
+        unitbuf.recorder.setOutputStream(host.out);
+        std::vector<int> flushesBeforeTheCall;
+        unitbuf.below.answers = [&](const QOR::Test::Call&) {
+            flushesBeforeTheCall.push_back(host.buffer.flushes);
+            return 0;
+        };
+
+        for (const Call& call : calls) {
+            call(plain.recorder);
+            call(unitbuf.recorder);
+        }
+
+        EXPECT_THAT(flushesBeforeTheCall, testing::ElementsAre(1, 2, 3, 4, 5, 6));
+        EXPECT_EQ(host.tiedBuffer.flushes, host.buffer.writes);
+        EXPECT_EQ(host.buffer.str(), plain.text.str());
+        EXPECT_EQ(unitbuf.binary.str(), plain.binary.str());
+    }
 }
 
 TEST(OpenGLRekorder, ACallThatFailsStaysRecorded)

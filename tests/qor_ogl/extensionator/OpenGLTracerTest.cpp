@@ -18,6 +18,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace QOR::Test {
 namespace {
@@ -195,6 +196,69 @@ TEST_F(Tracer, WritesALineAtOnceAndALongOneWhole)
     tracer.cgmGetUniformLocation(file.c_str(), 7, 3, name.c_str());
     EXPECT_EQ(buffer.str(), "a.cpp:7: glBindTexture(GL_TEXTURE_2D, 5)\n" + file +
                                 ":7: glGetUniformLocation(3, " + name + ")\n");
+}
+
+TEST_F(Tracer, UnderUnitbufWritesAndFlushesEachLineOnceBeforeHandingTheCallOn)
+{
+    const std::string file(1500, 'f');
+    const auto traceCalls = [&](std::ostream& host) {
+        tracer.setOutputStream(host);
+        tracer.cgmLineWidth("a.cpp", 7, 1.5F);
+        tracer.cgmClearDepth("a.cpp", 8, 1.0 / 3);
+        tracer.cgmGetUniformLocation("a.cpp", 9, 3, "brightness");
+        // Longer than the buffer, so written in parts.
+        tracer.cgmBindTexture(file.c_str(), 10, GL_TEXTURE_2D, 5);
+    };
+    UnitbufStream host;
+    std::vector<int> flushesBeforeTheCall;
+    bottom.answers = [&](const Call&) {
+        flushesBeforeTheCall.push_back(host.buffer.flushes);
+        return Word{0};
+    };
+
+    traceCalls(host.out);
+
+    EXPECT_THAT(flushesBeforeTheCall, testing::ElementsAre(1, 2, 3, 4));
+    EXPECT_GT(host.buffer.writes, 4);
+    EXPECT_EQ(host.tiedBuffer.flushes, host.buffer.writes);
+    traceCalls(out);
+    EXPECT_EQ(host.buffer.str(), written());
+    EXPECT_TRUE(host.out.flags() & std::ios_base::unitbuf);
+}
+
+TEST_F(Tracer, WritesFloatsAndDoublesAtAnyPrecisionAsTheStreamDoesAndUpTo17DigitsAtOnce)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const double values[] = {0.0, -0.0, 1.0 / 3, -2.0 / 3, 0.1, 0.5, 2.5, 9.5, 0.15, 0.25,
+                             // Ties and the change to the exponent form, at each precision.
+                             99.5, 999999.5, 1234565.0, 1e16, 1e17, 123456789012345678.0, 0.0001, 0.00001,
+                             0.000123456789, kInfinity, -kInfinity, kNaN, -kNaN,
+                             std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min() / 3,
+                             std::numeric_limits<float>::max(), std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::min(), -std::numeric_limits<double>::max()};
+    for (const int precision : {1, 2, 3, 6, 9, 15, 16, 17, 0, 18, 30, -1}) {
+        const auto inserted = [precision](auto number) {
+            std::ostringstream insertion;
+            insertion.precision(precision);
+            insertion << number;
+            return insertion.str();
+        };
+        for (const double value : values) {
+            CountingBuffer buffer;
+            std::ostream host(&buffer);
+            host.precision(precision);
+            tracer.setOutputStream(host);
+            const auto single = static_cast<float>(value);
+
+            tracer.cgmClearDepth("a.cpp", 7, value);
+            EXPECT_EQ(buffer.writes == 1, precision >= 1 && precision <= 17) << precision;
+            tracer.cgmLineWidth("a.cpp", 8, single);
+
+            EXPECT_THAT(buffer.str(), StartsWith("a.cpp:7: glClearDepth(" + inserted(value) + ")\n"));
+            EXPECT_THAT(buffer.str(), EndsWith(" /* " + inserted(single) + " */)\n"));
+        }
+    }
 }
 
 TEST_F(Tracer, WritesFloatsAndDoublesAsPrintfsGDoesOnEveryTarget)

@@ -1,5 +1,7 @@
 #include "qor/qor_ogl/extensionator/TextWriter.h"
 
+#include "qor/core/utility/ScopeExit.h"
+
 #include <cmath>
 #include <cstdio>
 #include <locale>
@@ -7,17 +9,23 @@
 namespace QOR::OGL::internal {
 namespace {
 
-/// Whether the stream writes numbers as std::to_chars does, and text as it stands. skipws acts on input only.
-bool hasDefaultFormatting(const std::ostream& out)
+/// Whether the stream writes numbers as std::to_chars does, and text as it stands. skipws acts on input
+/// only, and unitbuf only tells when the text goes on from the stream's buffer.
+bool hasPlainFormatting(const std::ostream& out)
 {
     static const std::locale& classic = std::locale::classic();
-    return (out.flags() & ~std::ios_base::skipws) == std::ios_base::dec && out.precision() == 6 &&
-           out.width() == 0 && out.fill() == ' ' && out.getloc() == classic;
+    constexpr std::ios_base::fmtflags kIgnored = std::ios_base::skipws | std::ios_base::unitbuf;
+    const std::streamsize precision = out.precision();
+    return (out.flags() & ~kIgnored) == std::ios_base::dec && precision >= TextWriter::kFewestDigits &&
+           precision <= TextWriter::kMostDigits && out.width() == 0 && out.fill() == ' ' &&
+           out.getloc() == classic;
 }
 
 } // namespace
 
-TextWriter::TextWriter(std::ostream& out) : out_(out), buffered_(hasDefaultFormatting(out)) {}
+TextWriter::TextWriter(std::ostream& out)
+    : out_(out), precision_(static_cast<int>(out.precision())), buffered_(hasPlainFormatting(out))
+{}
 
 TextWriter& TextWriter::operator<<(double number)
 {
@@ -40,34 +48,53 @@ void TextWriter::insert(char character)
 
 void TextWriter::spill(std::string_view text)
 {
-    writeBuffer();
-    if (text.size() <= kCapacity)
-        append(text);
-    else
-        out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (size_ > 0)
+        writePart();
+    if (text.size() > kCapacity) {
+        const std::size_t head = text.size() - kCapacity;
+        writePart(text.data(), head);
+        text.remove_prefix(head);
+    }
+    append(text);
 }
 
 void TextWriter::floating(double number)
 {
-    // Enough for the longest, "-2.22507e-308".
-    constexpr std::size_t kMostCharacters = 16;
-    if (kCapacity - size_ < kMostCharacters)
-        writeBuffer();
+    // A sign, the digits, a point and an exponent such as "e-308", or "0.000" before the digits.
+    const std::size_t mostCharacters = static_cast<std::size_t>(precision_) + 8;
+    if (kCapacity - size_ < mostCharacters)
+        writePart();
     char* const start = buffer_ + size_;
-    // A stream formats with printf's %g, as std::to_chars does, but not every C library gives a NaN its sign.
+    // A stream formats with printf's %.*g, as std::to_chars does, but not every C library gives a NaN its
+    // sign.
     if (std::isnan(number))
-        size_ += static_cast<std::size_t>(std::snprintf(start, kMostCharacters, "%g", number));
+        size_ += static_cast<std::size_t>(std::snprintf(start, mostCharacters, "%.*g", precision_, number));
     else
         size_ = static_cast<std::size_t>(
-            std::to_chars(start, buffer_ + kCapacity, number, std::chars_format::general, 6).ptr - buffer_);
+            std::to_chars(start, buffer_ + kCapacity, number, std::chars_format::general, precision_).ptr -
+            buffer_);
 }
 
-void TextWriter::writeBuffer()
+void TextWriter::writePart()
 {
-    const std::size_t size = size_;
-    // Empty first: the write may throw, and the text is not to be written twice.
-    size_ = 0;
-    out_.write(buffer_, static_cast<std::streamsize>(size));
+    writePart(buffer_, takeBuffer());
+}
+
+void TextWriter::writePart(const char* text, std::size_t size)
+{
+    const std::ios_base::fmtflags flags = out_.flags();
+    if (!(flags & std::ios_base::unitbuf))
+        return write(text, size);
+    // Under unitbuf every write flushes. The parts of a long text wait for its end, so that it is flushed
+    // once.
+    out_.flags(flags & ~std::ios_base::unitbuf);
+    const ScopeExit restore([&] { out_.flags(flags); });
+    write(text, size);
+}
+
+void TextWriter::write(const char* text, std::size_t size)
+{
+    out_.write(text, static_cast<std::streamsize>(size));
 }
 
 } // namespace QOR::OGL::internal

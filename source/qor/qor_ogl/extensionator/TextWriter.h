@@ -11,11 +11,13 @@ namespace QOR::OGL::internal {
 
 /// Puts together the text that one call writes to a stream, at the cost of one write.
 ///
-/// While the stream has its default formatting (no flag but skipws and dec, a precision of 6, no width,
-/// a blank as fill and the classic locale), the text goes into a buffer on the stack, its numbers formatted
-/// by std::to_chars, and reaches the stream in one write; a text longer than the buffer takes several.
-/// Otherwise every piece is inserted into the stream by itself, so that the host's settings apply to it
-/// as they do to its own insertions. Both ways give the same text, and leave the settings as they were.
+/// While the stream's settings depart from the defaults at most by unitbuf and by a precision from
+/// kFewestDigits to kMostDigits (so: no flag but skipws, dec and unitbuf, no width, a blank as fill and the
+/// classic locale), the text goes into a buffer on the stack, its numbers formatted by std::to_chars, and
+/// reaches the stream in one write; a text longer than the buffer takes several, of which only the last
+/// flushes a stream under unitbuf. Otherwise every piece is inserted into the stream by itself, so that the
+/// host's settings apply to it as they do to its own insertions. Both ways give the same text, and leave the
+/// settings as they were.
 ///
 /// The writer of a text calls finish() once the text is complete. Until then, buffered text may not have
 /// reached the stream. A failed stream takes nothing either way, and one that the host told to throw does
@@ -26,11 +28,16 @@ public:
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
 
-    /// Writes what is buffered. The writer can go on afterwards.
+    /// The precisions at which std::to_chars writes a floating-point number as the stream does. Up to 17
+    /// digits tell every double from its neighbours.
+    static constexpr int kFewestDigits = 1;
+    static constexpr int kMostDigits = 17;
+
+    /// Writes what is buffered, and so flushes a stream under unitbuf. The writer can go on afterwards.
     void finish()
     {
         if (size_ > 0)
-            writeBuffer();
+            write(buffer_, takeBuffer());
     }
 
     TextWriter& operator<<(std::string_view text)
@@ -53,7 +60,7 @@ public:
             return *this;
         }
         if (size_ == kCapacity)
-            writeBuffer();
+            writePart();
         buffer_[size_++] = character;
         return *this;
     }
@@ -71,7 +78,7 @@ public:
     TextWriter& operator<<(long long number) { return integer(number); }
     TextWriter& operator<<(unsigned long long number) { return integer(number); }
 
-    /// As printf's %g writes it, which is what a stream in its default state writes.
+    /// As printf's %.*g writes it at the stream's precision, which is what the stream writes.
     TextWriter& operator<<(double number);
     /// A stream writes a float as the double of the same value.
     TextWriter& operator<<(float number) { return *this << static_cast<double>(number); }
@@ -88,7 +95,7 @@ private:
             return *this;
         }
         if (kCapacity - size_ < kMostCharacters)
-            writeBuffer();
+            writePart();
         size_ = static_cast<std::size_t>(std::to_chars(buffer_ + size_, buffer_ + kCapacity, number).ptr -
                                          buffer_);
         return *this;
@@ -100,14 +107,29 @@ private:
         size_ += text.size();
     }
 
+    /// Empties the buffer, and gives the size of what it held. Called before the write, which may throw, so
+    /// that no text is written twice.
+    std::size_t takeBuffer()
+    {
+        const std::size_t size = size_;
+        size_ = 0;
+        return size;
+    }
+
     void insert(std::string_view text);
     void insert(char character);
-    /// Makes room for a text that does not fit behind what is buffered.
+    /// Makes room for a text that does not fit behind what is buffered. Its end stays in the buffer.
     void spill(std::string_view text);
     void floating(double number);
-    void writeBuffer();
+    /// Writes what is buffered, before the end of the text.
+    void writePart();
+    /// Writes a part of the text that is not its end.
+    void writePart(const char* text, std::size_t size);
+    void write(const char* text, std::size_t size);
 
     std::ostream& out_;
+    /// The stream's precision, if the text is buffered.
+    int precision_;
     bool buffered_;
     std::size_t size_ = 0;
     char buffer_[kCapacity];
