@@ -1,6 +1,7 @@
 #include "qor/qor_ogl/extensionator/wgl/WGLRekorder.h"
 
 #include "support/ContextFixture.h"
+#include "support/HostStream.h"
 #include "support/Throws.h"
 #include "support/WGLPassThrough.h"
 
@@ -94,6 +95,21 @@ TEST_F(WGLRecording, WritesEachCallAndHandsItOn)
 
     below.fails = nullptr;
     EXPECT_EQ(recorder.wcgmGetCurrentContext("", 0), context.renderContext());
+}
+
+TEST_F(WGLRecording, UnderUnitbufWritesAndFlushesABlockOnce)
+{
+    QOR::Test::UnitbufStream host;
+    WGLRekorder unitbuf{host.out, binary, dc, &below, true};
+    // The handles are made up, so they must not reach the system.
+    below.fails = [](const auto&) { return true; };
+
+    unitbuf.wcgmCreateContext("draw.cpp", 12, dc);
+    recorder.wcgmCreateContext("draw.cpp", 12, dc);
+
+    EXPECT_EQ(host.buffer.writes, 2);
+    EXPECT_EQ(host.buffer.flushes, 2);
+    EXPECT_EQ(host.buffer.str(), opening + takeText());
 }
 
 TEST_F(WGLRecording, AnswersLookupsItself)

@@ -108,8 +108,7 @@ BlockWriter::BlockWriter(std::ostream& text, bool emitComments, const char* file
 void BlockWriter::writeLine(Pieces pieces)
 {
     text() << kIndent;
-    for (const Argument& piece : pieces)
-        text() << piece;
+    writePieces(text(), pieces);
     text() << '\n';
 }
 

@@ -71,9 +71,6 @@ public:
     /// @}
 
 private:
-    /// What a line of a block is made of; written with nothing in between.
-    using Pieces = std::initializer_list<Argument>;
-
     void writeLine(Pieces pieces);
     void writeRecord(const void* data, std::int64_t size);
     /// The line of the call and the closing brace, which end the block's text.

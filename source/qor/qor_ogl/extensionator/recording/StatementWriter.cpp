@@ -95,6 +95,12 @@ TextWriter& operator<<(TextWriter& out, Arguments arguments)
     return out;
 }
 
+void writePieces(TextWriter& out, Pieces pieces)
+{
+    for (const Argument& piece : pieces)
+        out << piece;
+}
+
 StatementWriter::StatementWriter(std::ostream& text, bool emitComments, const char* file, unsigned int line,
                                  const char* name)
     : text_(text), emitComments_(emitComments), file_(file), line_(line), name_(name)
@@ -129,6 +135,14 @@ void StatementWriter::statementIfNull(std::initializer_list<const void*> pointer
         statement(arguments);
     else
         notice();
+}
+
+void StatementWriter::statementWithin(Pieces before, Arguments arguments, Pieces after)
+{
+    writePieces(text_, before);
+    writeStatement(arguments);
+    writePieces(text_, after);
+    text_.finish();
 }
 
 void StatementWriter::notice()

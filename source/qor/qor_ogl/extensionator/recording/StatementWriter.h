@@ -66,6 +66,11 @@ using Arguments = std::initializer_list<Argument>;
 /// Writes the arguments with ", " between them. So a list can stand in another for several arguments.
 TextWriter& operator<<(TextWriter& out, Arguments arguments);
 
+/// What a text is made of, written with nothing in between.
+using Pieces = std::initializer_list<Argument>;
+
+void writePieces(TextWriter& out, Pieces pieces);
+
 /// Writes one call of the function `name`, made at `file` and `line`, as a line of replay source.
 ///
 /// Each of the public operations writes the whole text of a call, and hands it to the stream at its end.
@@ -86,6 +91,9 @@ public:
 
     /// The call of OpenGLRekorderUnsupported() that stands for a call which is not captured.
     void notice();
+
+    /// The statement with the text of a block around it.
+    void statementWithin(Pieces before, Arguments arguments, Pieces after);
 
 protected:
     /// Where the text is put together; finish() hands it on.

@@ -16,6 +16,19 @@ internal::TypedAddress typed(HGLRC context)
     return {"HGLRC", internal::Address{context}};
 }
 
+// The replay makes a context on a window of its own, which stands in for the recorded device context.
+constexpr const char* kFindWindow = ");\n"
+                                    "    std::map<HDC, HDC>::iterator iter = hdc_map_.find(";
+constexpr const char* kTakeWindow = ");\n"
+                                    "    if (iter == hdc_map_.end())\n"
+                                    "    {\n"
+                                    "        std::cerr << \"Missing HDC in hdc_map_!\\n\";\n"
+                                    "    }\n"
+                                    "    else\n"
+                                    "    {\n"
+                                    "        hDC_Ours = iter->second;\n"
+                                    "        ";
+
 [[noreturn]] void refuse()
 {
     QOR_THROW_MSG("!\"Missing code to record this wgl function!\"");
@@ -52,24 +65,9 @@ BOOL WGLRekorder::wcgmCopyContext(const char* file, unsigned int line, HGLRC sou
 
 HGLRC WGLRekorder::wcgmCreateContext(const char* file, unsigned int line, HDC dc)
 {
-    internal::StatementWriter creation = writer(file, line, "wglCreateContext");
-    internal::TextWriter block(*outputStream_);
-    block << "{\n"
-          << "    GLRekorderCreateWindow(" << typed(dc) << ");\n"
-          << "    std::map<HDC, HDC>::iterator iter = hdc_map_.find(" << typed(dc) << ");\n"
-          << "    if (iter == hdc_map_.end())\n"
-          << "    {\n"
-          << "        std::cerr << \"Missing HDC in hdc_map_!\\n\";\n"
-          << "    }\n"
-          << "    else\n"
-          << "    {\n"
-          << "        hDC_Ours = iter->second;\n"
-          << "        ";
-    block.finish();
-    creation.statement({"hDC_Ours"});
-    block << "    }\n"
-          << "}\n";
-    block.finish();
+    writer(file, line, "wglCreateContext")
+        .statementWithin({"{\n    GLRekorderCreateWindow(", typed(dc), kFindWindow, typed(dc), kTakeWindow},
+                         {"hDC_Ours"}, {"    }\n}\n"});
     return next(file, line).wcgmCreateContext(file, line, dc);
 }
 
