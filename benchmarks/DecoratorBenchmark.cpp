@@ -1,5 +1,6 @@
 // What the tracer and the recorder add to a checked call, against what writing the same text costs when it is
-// put together by hand, with std::to_chars into a buffer, and written at once.
+// put together by hand, with std::to_chars into a buffer, and written at once. And what the settings that a
+// host gives its stream add to tracing.
 
 #include "Ratios.h"
 #include "qor/ogl.h"
@@ -29,10 +30,16 @@ constexpr unsigned int kLine = 1234;
 /// The arguments, read anew for each call, so that nothing is formatted ahead of time.
 volatile GLfloat gWidth = 1.5F;
 volatile GLenum gTarget = GL_TEXTURE_2D;
+volatile GLdouble gDepth = 1.0 / 3;
 
 GLfloat width()
 {
     return gWidth;
+}
+
+GLdouble depth()
+{
+    return gDepth;
 }
 
 GLenum target()
@@ -91,6 +98,11 @@ void bindTexture(const char* file, unsigned int line)
     OpenGLInterceptor::Instance()->cgmBindTexture(file, line, target(), 0);
 }
 
+void clearDepth(const char* file, unsigned int line)
+{
+    OpenGLInterceptor::Instance()->cgmClearDepth(file, line, depth());
+}
+
 void traceLineWidth(std::ostream& out, const char* file, unsigned int line)
 {
     const GLfloat value = width();
@@ -124,6 +136,21 @@ void recordBindTexture(std::ostream& out, const char* file, unsigned int line)
 
 enum class Decorator { none, tracer, recorder };
 
+/// What a host may set on its stream, away from the defaults.
+using Setting = void (*)(std::ostream& out);
+
+/// Flushed after each write, as std::cerr is.
+void flushedAtOnce(std::ostream& out)
+{
+    out << std::unitbuf;
+}
+
+/// Every bit of a double in its digits.
+void fullPrecision(std::ostream& out)
+{
+    out.precision(17);
+}
+
 /// The decorator of that kind, on top of the chain while this lives.
 class Pushed {
 public:
@@ -150,28 +177,36 @@ private:
     OpenGLInterceptorDecorator* pushed_ = nullptr;
 };
 
-/// Times the checked call with the decorator pushed, or, given `byHand`, the call after its text by hand.
-void measure(benchmark::State& state, Call call, Decorator decorator, Text byHand)
+/// Times the checked call with the decorator pushed, or, given `byHand`, the call after its text by hand,
+/// into a stream with the setting.
+void measure(benchmark::State& state, Call call, Decorator decorator, Text byHand, Setting setting = nullptr)
 {
     const Core::AutoInitializer core;
     const OGL::AutoInitializer library;
     const ContextOffscreen context;
     context.makeCurrent();
+    const auto setUp = [setting](std::ostream& out) -> std::ostream& {
+        if (setting)
+            setting(out);
+        return out;
+    };
 
     std::ostringstream decorated;
+    setUp(decorated);
     {
         const Pushed writing(decorator, decorated);
         call(kFile, kLine);
     }
     if (byHand) {
         std::ostringstream handWritten;
-        byHand(handWritten, kFile, kLine);
+        byHand(setUp(handWritten), kFile, kLine);
         if (handWritten.str() != decorated.str())
             return state.SkipWithError(
                 ("by hand: " + handWritten.str() + "decorated: " + decorated.str()).c_str());
     }
 
     std::ofstream out("/dev/null");
+    setUp(out);
     const Pushed pushed(byHand ? Decorator::none : decorator, out);
     for (auto _ : state) {
         if (byHand)
@@ -185,11 +220,17 @@ BENCHMARK_CAPTURE(measure, tracedLineWidth, lineWidth, Decorator::tracer, nullpt
 BENCHMARK_CAPTURE(measure, lineWidthTracedByHand, lineWidth, Decorator::tracer, traceLineWidth);
 BENCHMARK_CAPTURE(measure, recordedLineWidth, lineWidth, Decorator::recorder, nullptr);
 BENCHMARK_CAPTURE(measure, lineWidthRecordedByHand, lineWidth, Decorator::recorder, recordLineWidth);
+BENCHMARK_CAPTURE(measure, tracedLineWidthFlushed, lineWidth, Decorator::tracer, nullptr, flushedAtOnce);
+BENCHMARK_CAPTURE(measure, lineWidthTracedByHandFlushed, lineWidth, Decorator::tracer, traceLineWidth,
+                  flushedAtOnce);
 BENCHMARK_CAPTURE(measure, bindTexture, bindTexture, Decorator::none, nullptr);
 BENCHMARK_CAPTURE(measure, tracedBindTexture, bindTexture, Decorator::tracer, nullptr);
 BENCHMARK_CAPTURE(measure, bindTextureTracedByHand, bindTexture, Decorator::tracer, traceBindTexture);
 BENCHMARK_CAPTURE(measure, recordedBindTexture, bindTexture, Decorator::recorder, nullptr);
 BENCHMARK_CAPTURE(measure, bindTextureRecordedByHand, bindTexture, Decorator::recorder, recordBindTexture);
+BENCHMARK_CAPTURE(measure, clearDepth, clearDepth, Decorator::none, nullptr);
+BENCHMARK_CAPTURE(measure, tracedClearDepth, clearDepth, Decorator::tracer, nullptr);
+BENCHMARK_CAPTURE(measure, tracedClearDepthInFull, clearDepth, Decorator::tracer, nullptr, fullPrecision);
 
 const Ratio kRatios[] = {
     {"Tracing glLineWidth / its line by to_chars, written at once", "measure/tracedLineWidth",
@@ -200,6 +241,10 @@ const Ratio kRatios[] = {
      "measure/lineWidthRecordedByHand", 1.5, "measure/lineWidth"},
     {"Recording glBindTexture / its statement by to_chars, written at once", "measure/recordedBindTexture",
      "measure/bindTextureRecordedByHand", 1.5, "measure/bindTexture"},
+    {"Tracing glLineWidth under unitbuf / its line by to_chars, written at once",
+     "measure/tracedLineWidthFlushed", "measure/lineWidthTracedByHandFlushed", 1.5, "measure/lineWidth"},
+    {"Tracing glClearDepth at precision 17 / at precision 6", "measure/tracedClearDepthInFull",
+     "measure/tracedClearDepth", 1.5, "measure/clearDepth"},
 };
 
 } // namespace
