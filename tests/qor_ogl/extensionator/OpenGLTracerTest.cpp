@@ -320,6 +320,13 @@ TEST_F(Tracer, AStreamThatFailsStopsTheCallOnlyIfItThrows)
     failing.exceptions(std::ios::badbit);
     EXPECT_THROW(tracer.cgmFinish("a.cpp", 2), std::ios::failure);
 
+    // Under unitbuf also from the first part of a long line, which leaves the stream's settings as they were.
+    failing.clear();
+    failing << std::unitbuf;
+    const auto flags = failing.flags();
+    EXPECT_THROW(tracer.cgmFinish(std::string(1500, 'f').c_str(), 3), std::ios::failure);
+    EXPECT_EQ(failing.flags(), flags);
+
     EXPECT_THAT(bottom.names(), testing::ElementsAre("glFlush"));
     EXPECT_EQ(written(), "");
 }
