@@ -259,6 +259,23 @@ TEST_F(Tracer, WritesFloatsAndDoublesAtAnyPrecisionAsTheStreamDoesAndUpTo17Digit
             EXPECT_THAT(buffer.str(), EndsWith(" /* " + inserted(single) + " */)\n"));
         }
     }
+
+    // The longest numbers, at each place around the end of the buffer.
+    for (std::size_t length = 975; length <= 1010; ++length) {
+        const std::string file(length, 'f');
+        for (const double value : {-std::numeric_limits<double>::max(),
+                                   -std::numeric_limits<double>::denorm_min(), -0.000123456789012345}) {
+            std::ostringstream host;
+            host.precision(17);
+            tracer.setOutputStream(host);
+            std::ostringstream insertion;
+            insertion.precision(17);
+            insertion << file << ":7: glClearDepth(" << value << ")\n";
+
+            tracer.cgmClearDepth(file.c_str(), 7, value);
+            EXPECT_EQ(host.str(), insertion.str());
+        }
+    }
 }
 
 TEST_F(Tracer, WritesFloatsAndDoublesAsPrintfsGDoesOnEveryTarget)

@@ -51,7 +51,8 @@ void TextWriter::spill(std::string_view text)
     if (size_ > 0)
         writePart();
     if (text.size() > kCapacity) {
-        const std::size_t head = text.size() - kCapacity;
+        // The last character stays behind, so that finish() still has the end of the text to write.
+        const std::size_t head = text.size() - 1;
         writePart(text.data(), head);
         text.remove_prefix(head);
     }
@@ -82,13 +83,12 @@ void TextWriter::writePart()
 
 void TextWriter::writePart(const char* text, std::size_t size)
 {
-    const std::ios_base::fmtflags flags = out_.flags();
-    if (!(flags & std::ios_base::unitbuf))
+    if (!(out_.flags() & std::ios_base::unitbuf))
         return write(text, size);
     // Under unitbuf every write flushes. The parts of a long text wait for its end, so that it is flushed
     // once.
-    out_.flags(flags & ~std::ios_base::unitbuf);
-    const ScopeExit restore([&] { out_.flags(flags); });
+    out_.unsetf(std::ios_base::unitbuf);
+    const ScopeExit restore([this] { out_.setf(std::ios_base::unitbuf); });
     write(text, size);
 }
 
