@@ -6,6 +6,7 @@
 #include <locale>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace QOR::Test {
@@ -13,8 +14,12 @@ namespace QOR::Test {
 /// Keeps what it is given, and counts the writes that give it and the flushes.
 class CountingBuffer : public std::stringbuf {
 public:
+    /// What a flush does once it is counted.
+    enum class Flushing { succeeds, fails, throws };
+
     int writes = 0;
     int flushes = 0;
+    Flushing flushing = Flushing::succeeds;
 
 protected:
     std::streamsize xsputn(const char* text, std::streamsize size) override
@@ -26,7 +31,9 @@ protected:
     int sync() override
     {
         ++flushes;
-        return std::stringbuf::sync();
+        if (flushing == Flushing::throws)
+            throw std::runtime_error("The disk is gone");
+        return flushing == Flushing::fails ? -1 : std::stringbuf::sync();
     }
 };
 
@@ -44,6 +51,35 @@ struct UnitbufStream {
     std::ostream tied{&tiedBuffer};
     std::ostream out{&buffer};
 };
+
+/// The exception of the host's own, which unwinds through the library's objects.
+struct HostError {};
+
+/// Makes `call` from a destructor while a HostError unwinds, and drops what it throws, as the library's
+/// objects do when they release a resource. Whether the host then catches its own exception.
+template <typename Call>
+bool callWhileUnwinding(Call call)
+{
+    struct Object {
+        Call& call;
+
+        ~Object()
+        {
+            try {
+                call();
+            } catch (...) {
+            }
+        }
+    };
+    try {
+        const Object object{call};
+        throw HostError{};
+    } catch (const HostError&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
 
 /// Groups digits in threes with apostrophes, and writes a decimal comma.
 struct GroupedNumbers : std::numpunct<char> {
@@ -89,6 +125,13 @@ inline void fill(std::ostream& out)
 inline void locale(std::ostream& out)
 {
     out.imbue(std::locale(std::locale::classic(), new GroupedNumbers));
+}
+
+/// A locale that formats as the classic one but is not it, so that the text goes piece by piece and reads
+/// as it does at once.
+inline void copyOfTheClassicLocale(std::ostream& out)
+{
+    out.imbue(std::locale(std::locale::classic(), new std::numpunct<char>));
 }
 
 } // namespace Setting

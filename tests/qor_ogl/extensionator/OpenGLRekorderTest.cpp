@@ -490,6 +490,40 @@ TEST(OpenGLRekorder, UnderUnitbufWritesAndFlushesTheTextOfEachCallOnceBeforeHand
     }
 }
 
+TEST(OpenGLRekorder, UnderUnitbufFlushesTheTextAndRecordOfACallFromADestructorWhileTheHostsExceptionUnwinds)
+{
+    using Flushing = QOR::Test::CountingBuffer::Flushing;
+    const std::pair<void (*)(std::ostream&), bool> paths[] = {
+        {[](std::ostream&) {}, false}, {QOR::Test::Setting::copyOfTheClassicLocale, true}};
+    for (const auto& [setUp, piecewise] : paths) {
+        for (const Flushing flushing : {Flushing::succeeds, Flushing::fails, Flushing::throws}) {
+            Recording recording;
+            QOR::Test::UnitbufStream text;
+            QOR::Test::UnitbufStream binary;
+            setUp(text.out);
+            text.out.exceptions(std::ios::badbit);
+            text.buffer.flushing = flushing;
+            recording.recorder.setOutputStream(text.out);
+            recording.recorder.setBinaryOutputStream(binary.out);
+            std::vector<std::pair<int, int>> flushesBeforeTheCall;
+            recording.below.answers = [&](const QOR::Test::Call&) {
+                flushesBeforeTheCall.emplace_back(text.buffer.flushes, binary.buffer.flushes);
+                return 0;
+            };
+
+            EXPECT_TRUE(QOR::Test::callWhileUnwinding(
+                [&] { recording.recorder.cgmDeleteTextures("draw.cpp", 12, 2, kNames); }));
+
+            EXPECT_THAT(flushesBeforeTheCall, testing::ElementsAre(std::pair(1, 1)));
+            EXPECT_EQ(text.buffer.str(),
+                      recordBlock("glDeleteTextures(2, reinterpret_cast<const GLuint *>(&data[0]));"));
+            EXPECT_EQ(binary.buffer.str(), record(kNames, sizeof kNames));
+            EXPECT_EQ(text.buffer.writes > 1, piecewise);
+            EXPECT_EQ(text.out.bad(), flushing != Flushing::succeeds);
+        }
+    }
+}
+
 TEST(OpenGLRekorder, ACallThatFailsStaysRecorded)
 {
     Recording recording(false);

@@ -226,6 +226,36 @@ TEST_F(Tracer, UnderUnitbufWritesAndFlushesEachLineOnceBeforeHandingTheCallOn)
     EXPECT_TRUE(host.out.flags() & std::ios_base::unitbuf);
 }
 
+TEST_F(Tracer, UnderUnitbufFlushesTheLineOfACallFromADestructorWhileTheHostsExceptionUnwinds)
+{
+    using Flushing = CountingBuffer::Flushing;
+    const std::pair<void (*)(std::ostream&), bool> paths[] = {{[](std::ostream&) {}, false},
+                                                              {Setting::copyOfTheClassicLocale, true}};
+    for (const auto& [setUp, piecewise] : paths) {
+        for (const Flushing flushing : {Flushing::succeeds, Flushing::fails, Flushing::throws}) {
+            UnitbufStream host;
+            setUp(host.out);
+            host.out.exceptions(std::ios::badbit);
+            host.buffer.flushing = flushing;
+            tracer.setOutputStream(host.out);
+            std::vector<int> flushesBeforeTheCall;
+            bottom.answers = [&](const Call&) {
+                flushesBeforeTheCall.push_back(host.buffer.flushes);
+                return Word{0};
+            };
+
+            EXPECT_TRUE(
+                callWhileUnwinding([&] { tracer.cgmBindTexture("Texture.cpp", 3, GL_TEXTURE_2D, 0); }));
+
+            EXPECT_THAT(flushesBeforeTheCall, testing::ElementsAre(1));
+            EXPECT_EQ(host.buffer.str(), "Texture.cpp:3: glBindTexture(GL_TEXTURE_2D, 0)\n");
+            EXPECT_EQ(host.buffer.writes > 1, piecewise);
+            EXPECT_EQ(host.out.bad(), flushing != Flushing::succeeds);
+            EXPECT_EQ(host.out.exceptions(), std::ios::badbit);
+        }
+    }
+}
+
 TEST_F(Tracer, WritesFloatsAndDoublesAtAnyPrecisionAsTheStreamDoesAndUpTo17DigitsAtOnce)
 {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -344,7 +374,19 @@ TEST_F(Tracer, AStreamThatFailsStopsTheCallOnlyIfItThrows)
     EXPECT_THROW(tracer.cgmFinish(std::string(1500, 'f').c_str(), 3), std::ios::failure);
     EXPECT_EQ(failing.flags(), flags);
 
-    EXPECT_THAT(bottom.names(), testing::ElementsAre("glFlush"));
+    // With failbit alone, the write that fails throws nothing, and the next one throws: that of the next
+    // line, or the next piece of a line written piece by piece.
+    failing.clear();
+    failing << std::nounitbuf;
+    failing.exceptions(std::ios::failbit);
+    tracer.cgmFlush("a.cpp", 4);
+    EXPECT_TRUE(failing.bad());
+    EXPECT_THROW(tracer.cgmFinish("a.cpp", 5), std::ios::failure);
+    failing.clear();
+    Setting::copyOfTheClassicLocale(failing);
+    EXPECT_THROW(tracer.cgmFinish("a.cpp", 6), std::ios::failure);
+
+    EXPECT_THAT(bottom.names(), testing::ElementsAre("glFlush", "glFlush"));
     EXPECT_EQ(written(), "");
 }
 

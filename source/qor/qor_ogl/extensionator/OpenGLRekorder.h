@@ -20,9 +20,10 @@ class StatementWriter;
 /// written. docs/recording.md has the formats and tells how to replay them.
 ///
 /// The text of a call is complete before the call goes on, so a call that throws stays recorded. The recorder
-/// allocates nothing, takes no lock, and neither flushes nor checks its streams, which should have their
-/// default formatting and the classic locale; then the text of a call reaches the stream in one write. Calls
-/// must come from one thread at a time.
+/// allocates nothing, takes no lock, and does not check its streams. It flushes them only as unitbuf asks,
+/// and then also while an exception unwinds, when a stream itself would not. They should have their default
+/// formatting and the classic locale; then the text of a call reaches the stream in one write. Calls must
+/// come from one thread at a time.
 ///
 /// With no next interceptor, an operation writes its text and then throws InternalException.
 class QOR_API OpenGLRekorder : public OpenGLInterceptorDecorator {

@@ -14,8 +14,9 @@ namespace QOR::OGL {
 /// docs/tracing.md gives the notation of the arguments. Results are not written.
 ///
 /// A line is complete before its call is handed on, so it is there also when the call throws. The tracer
-/// never flushes the stream, changes none of its settings and takes no lock: call through it from one thread
-/// at a time. A failed stream does not stop a call, unless the host has told the stream to throw. While the
+/// flushes the stream only as unitbuf asks, and then also while an exception unwinds, when the stream itself
+/// would not. It changes none of the stream's settings and takes no lock: call through it from one thread at
+/// a time. A failed stream does not stop a call, unless the host has told the stream to throw. While the
 /// stream has its default settings, a line reaches it in one write.
 ///
 /// Without a next interceptor, an operation writes its line and then throws InternalException.

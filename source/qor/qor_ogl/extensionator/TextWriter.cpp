@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <locale>
 
 namespace QOR::OGL::internal {
@@ -19,6 +20,19 @@ bool hasPlainFormatting(const std::ostream& out)
     return (out.flags() & ~kIgnored) == std::ios_base::dec && precision >= TextWriter::kFewestDigits &&
            precision <= TextWriter::kMostDigits && out.width() == 0 && out.fill() == ' ' &&
            out.getloc() == classic;
+}
+
+/// Sets badbit without the exception that the stream may ask for.
+void markBad(std::ostream& out) noexcept
+{
+    const std::ios_base::iostate thrown = out.exceptions();
+    out.exceptions(std::ios_base::goodbit);
+    out.setstate(std::ios_base::badbit);
+    try {
+        // Sets the mask again first, and then throws if it asks for badbit.
+        out.exceptions(thrown);
+    } catch (...) {
+    }
 }
 
 } // namespace
@@ -95,6 +109,20 @@ void TextWriter::writePart(const char* text, std::size_t size)
 void TextWriter::write(const char* text, std::size_t size)
 {
     out_.write(text, static_cast<std::streamsize>(size));
+}
+
+void flushWhileUnwinding(std::ostream& out) noexcept
+{
+    std::streambuf* const buffer = out.rdbuf();
+    if (!(out.flags() & std::ios_base::unitbuf) || std::uncaught_exceptions() == 0 || !buffer || !out.good())
+        return;
+    bool flushed = false;
+    try {
+        flushed = buffer->pubsync() != -1;
+    } catch (...) {
+    }
+    if (!flushed)
+        markBad(out);
 }
 
 } // namespace QOR::OGL::internal

@@ -9,6 +9,12 @@
 
 namespace QOR::OGL::internal {
 
+/// Flushes a stream under unitbuf while an exception is in flight, when the stream itself does not.
+///
+/// Throws nothing, so that the exception in flight stays the one that the host catches. A flush that fails
+/// sets badbit, as it does outside unwinding, even if the host told the stream to throw for it.
+void flushWhileUnwinding(std::ostream& out) noexcept;
+
 /// Puts together the text that one call writes to a stream, at the cost of one write.
 ///
 /// While the stream's settings depart from the defaults at most by unitbuf and by a precision from
@@ -22,6 +28,10 @@ namespace QOR::OGL::internal {
 /// The writer of a text calls finish() once the text is complete. Until then, buffered text may not have
 /// reached the stream. A failed stream takes nothing either way, and one that the host told to throw does
 /// so from the piece or the write that fails.
+///
+/// A stream under unitbuf skips its flush while an exception is in flight. So that the text of a call made
+/// from a destructor during unwinding still reaches the file before the call reaches the driver, finish()
+/// then flushes it itself.
 class TextWriter {
 public:
     explicit TextWriter(std::ostream& out);
@@ -38,6 +48,8 @@ public:
     {
         if (size_ > 0)
             write(buffer_, takeBuffer());
+        if (out_.flags() & std::ios_base::unitbuf)
+            flushWhileUnwinding(out_);
     }
 
     TextWriter& operator<<(std::string_view text)

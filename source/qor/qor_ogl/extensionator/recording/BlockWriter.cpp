@@ -129,6 +129,8 @@ void BlockWriter::writeRecord(const void* data, std::int64_t size)
     if (size > 0)
         binary_.write(static_cast<const char*>(data), size);
     binaryOffset_ += sizeof prefix + prefix;
+    // The block that reads the record follows it, also into a file that a crash leaves behind.
+    flushWhileUnwinding(binary_);
 }
 
 void BlockWriter::recordBlock(const void* data, std::int64_t size, Arguments call,
