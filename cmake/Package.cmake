@@ -4,9 +4,16 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 install(TARGETS qor EXPORT QORTargets INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# Only the headers that a host on this target can include. SpinMutex.h brings TBB's, which the package does
+# not have; only source files include it. On Windows, <windows.h> stands in place of the Linux layer.
+set(excluded_headers PATTERN SpinMutex.h EXCLUDE)
+if(WIN32)
+    list(APPEND excluded_headers PATTERN linux EXCLUDE)
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/source/qor ${QOR_GENERATED_DIR}/qor
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
     FILES_MATCHING PATTERN "*.h" PATTERN "*.inc" PATTERN catalog EXCLUDE PATTERN windows EXCLUDE
+    ${excluded_headers}
 )
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/QOR)
@@ -49,6 +56,9 @@ if(WIN32)
     add_dependencies(qor qor_runtime_dlls)
     install(FILES ${runtime_dlls} TYPE BIN)
 
-    # Nor does it bring the OpenCL headers, which <qor/ocl.h> includes.
-    install(DIRECTORY ${QOR_OPENCL_INCLUDE_DIR}/CL TYPE INCLUDE)
+    # Nor does it bring the OpenCL headers, which <qor/ocl.h> includes. The one for VA-API is left out: it
+    # needs libva's headers, which the package does not bring either.
+    install(DIRECTORY ${QOR_OPENCL_INCLUDE_DIR}/CL TYPE INCLUDE
+        PATTERN cl_va_api_media_sharing_intel.h EXCLUDE
+    )
 endif()

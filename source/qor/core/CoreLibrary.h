@@ -5,7 +5,7 @@
 #include <atomic>
 
 namespace QOR {
-// Only declared, so that a host needs no TBB headers; see qor/core/utility/SpinMutex.h.
+// Only declared, so that a host needs no TBB headers. The library's sources define it over TBB's spin lock.
 struct SpinMutex;
 } // namespace QOR
 

@@ -6,6 +6,7 @@
 #include <iosfwd>
 
 namespace QOR {
+// Only declared, so that a host needs no TBB headers.
 struct SpinMutex;
 } // namespace QOR
 
@@ -66,7 +67,7 @@ public:
     static bool IsInitialized();
     static bool isInitialized() { return IsInitialized(); }
 
-    /// Serializes initialization and termination; see qor/core/utility/SpinMutex.h.
+    /// Serializes initialization and termination.
     static SpinMutex sMutex_;
 
     /// The options of the last successful initialization.
