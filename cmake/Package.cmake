@@ -4,9 +4,9 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 install(TARGETS qor EXPORT QORTargets INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-# Only the headers that a host on this target can include. SpinMutex.h brings TBB's, which the package does
-# not have; only source files include it. On Windows, <windows.h> stands in place of the Linux layer.
-set(excluded_headers PATTERN SpinMutex.h EXCLUDE)
+# Only the headers that a host on this target can include: on Windows, <windows.h> stands in place of the
+# Linux layer.
+set(excluded_headers)
 if(WIN32)
     list(APPEND excluded_headers PATTERN linux EXCLUDE)
 endif()

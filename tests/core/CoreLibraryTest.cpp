@@ -32,6 +32,21 @@ TEST(CoreLibrary, OneOfManyThreadsWinsTheInitialization)
     }
 }
 
+TEST(SpinMutex, LetsOneThreadAtATimeIn)
+{
+    constexpr int kRounds = 100000;
+    SpinMutex mutex;
+    int count = 0;
+    together([&](unsigned int) {
+        for (int round = 0; round < kRounds; ++round) {
+            const SpinMutex::scoped_lock lock(mutex);
+            ++count;
+        }
+        return 0;
+    });
+    EXPECT_EQ(count, kRounds * static_cast<int>(kThreads));
+}
+
 TEST(CoreAutoInitializer, TerminatesOnlyWhatItInitializedAndStillHolds)
 {
     {

@@ -47,6 +47,17 @@ TEST(LibraryOGL, ThreadsMayInitializeItAndTheCoreTogether)
     Core::Library::Terminate();
 }
 
+TEST(LibraryOGL, AHostThatHoldsTheLockInitializesItWithInitializeLocked)
+{
+    const Core::AutoInitializer core;
+    {
+        const SpinMutex::scoped_lock lock(Library::sMutex_);
+        Library::InitializeLocked();
+    }
+    EXPECT_TRUE(Library::IsInitialized());
+    Library::Terminate();
+}
+
 TEST(LibraryOGL, TerminationIsRefusedUnderAnInterceptorOrWithoutTheCore)
 {
     Library::InitializeIfNecessary();

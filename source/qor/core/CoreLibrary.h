@@ -1,13 +1,9 @@
 #pragma once
 
 #include "qor/Export.h"
+#include "qor/core/utility/SpinMutex.h"
 
 #include <atomic>
-
-namespace QOR {
-// Only declared, so that a host needs no TBB headers. The library's sources define it over TBB's spin lock.
-struct SpinMutex;
-} // namespace QOR
 
 namespace QOR::Core {
 

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "qor/Export.h"
+#include "qor/core/utility/SpinMutex.h"
 
 #include <atomic>
 #include <iosfwd>
-
-namespace QOR {
-// Only declared, so that a host needs no TBB headers.
-struct SpinMutex;
-} // namespace QOR
 
 namespace QOR::OGL {
 
