@@ -15,11 +15,11 @@ namespace QOR::Test {
 class CountingBuffer : public std::stringbuf {
 public:
     /// What a flush does once it is counted.
-    enum class Flushing { succeeds, fails, throws };
+    enum class Flushing { Succeeds, Fails, Throws };
 
     int writes = 0;
     int flushes = 0;
-    Flushing flushing = Flushing::succeeds;
+    Flushing flushing = Flushing::Succeeds;
 
 protected:
     std::streamsize xsputn(const char* text, std::streamsize size) override
@@ -31,9 +31,9 @@ protected:
     int sync() override
     {
         ++flushes;
-        if (flushing == Flushing::throws)
+        if (flushing == Flushing::Throws)
             throw std::runtime_error("The disk is gone");
-        return flushing == Flushing::fails ? -1 : std::stringbuf::sync();
+        return flushing == Flushing::Fails ? -1 : std::stringbuf::sync();
     }
 };
 
@@ -55,10 +55,10 @@ struct UnitbufStream {
 /// The exception of the host's own, which unwinds through the library's objects.
 struct HostError {};
 
-/// Makes `call` from a destructor while a HostError unwinds, and drops what it throws, as the library's
-/// objects do when they release a resource. Whether the host then catches its own exception.
+/// Makes `call` from a destructor while a HostError unwinds, and catches the HostError. The destructor drops
+/// what the call throws, as those of the library's objects do, so that a call that throws is not made.
 template <typename Call>
-bool callWhileUnwinding(Call call)
+void callWhileUnwinding(Call call)
 {
     struct Object {
         Call& call;
@@ -75,10 +75,7 @@ bool callWhileUnwinding(Call call)
         const Object object{call};
         throw HostError{};
     } catch (const HostError&) {
-        return true;
-    } catch (...) {
     }
-    return false;
 }
 
 /// Groups digits in threes with apostrophes, and writes a decimal comma.

@@ -496,7 +496,7 @@ TEST(OpenGLRekorder, UnderUnitbufFlushesTheTextAndRecordOfACallFromADestructorWh
     const std::pair<void (*)(std::ostream&), bool> paths[] = {
         {[](std::ostream&) {}, false}, {QOR::Test::Setting::copyOfTheClassicLocale, true}};
     for (const auto& [setUp, piecewise] : paths) {
-        for (const Flushing flushing : {Flushing::succeeds, Flushing::fails, Flushing::throws}) {
+        for (const Flushing flushing : {Flushing::Succeeds, Flushing::Fails, Flushing::Throws}) {
             Recording recording;
             QOR::Test::UnitbufStream text;
             QOR::Test::UnitbufStream binary;
@@ -511,15 +511,16 @@ TEST(OpenGLRekorder, UnderUnitbufFlushesTheTextAndRecordOfACallFromADestructorWh
                 return 0;
             };
 
-            EXPECT_TRUE(QOR::Test::callWhileUnwinding(
-                [&] { recording.recorder.cgmDeleteTextures("draw.cpp", 12, 2, kNames); }));
+            QOR::Test::callWhileUnwinding(
+                [&] { recording.recorder.cgmDeleteTextures("draw.cpp", 12, 2, kNames); });
 
             EXPECT_THAT(flushesBeforeTheCall, testing::ElementsAre(std::pair(1, 1)));
             EXPECT_EQ(text.buffer.str(),
                       recordBlock("glDeleteTextures(2, reinterpret_cast<const GLuint *>(&data[0]));"));
             EXPECT_EQ(binary.buffer.str(), record(kNames, sizeof kNames));
             EXPECT_EQ(text.buffer.writes > 1, piecewise);
-            EXPECT_EQ(text.out.bad(), flushing != Flushing::succeeds);
+            EXPECT_EQ(text.out.bad(), flushing != Flushing::Succeeds);
+            EXPECT_EQ(text.out.exceptions(), std::ios::badbit);
         }
     }
 }

@@ -232,7 +232,7 @@ TEST_F(Tracer, UnderUnitbufFlushesTheLineOfACallFromADestructorWhileTheHostsExce
     const std::pair<void (*)(std::ostream&), bool> paths[] = {{[](std::ostream&) {}, false},
                                                               {Setting::copyOfTheClassicLocale, true}};
     for (const auto& [setUp, piecewise] : paths) {
-        for (const Flushing flushing : {Flushing::succeeds, Flushing::fails, Flushing::throws}) {
+        for (const Flushing flushing : {Flushing::Succeeds, Flushing::Fails, Flushing::Throws}) {
             UnitbufStream host;
             setUp(host.out);
             host.out.exceptions(std::ios::badbit);
@@ -244,13 +244,12 @@ TEST_F(Tracer, UnderUnitbufFlushesTheLineOfACallFromADestructorWhileTheHostsExce
                 return Word{0};
             };
 
-            EXPECT_TRUE(
-                callWhileUnwinding([&] { tracer.cgmBindTexture("Texture.cpp", 3, GL_TEXTURE_2D, 0); }));
+            callWhileUnwinding([&] { tracer.cgmBindTexture("Texture.cpp", 3, GL_TEXTURE_2D, 0); });
 
             EXPECT_THAT(flushesBeforeTheCall, testing::ElementsAre(1));
             EXPECT_EQ(host.buffer.str(), "Texture.cpp:3: glBindTexture(GL_TEXTURE_2D, 0)\n");
             EXPECT_EQ(host.buffer.writes > 1, piecewise);
-            EXPECT_EQ(host.out.bad(), flushing != Flushing::succeeds);
+            EXPECT_EQ(host.out.bad(), flushing != Flushing::Succeeds);
             EXPECT_EQ(host.out.exceptions(), std::ios::badbit);
         }
     }

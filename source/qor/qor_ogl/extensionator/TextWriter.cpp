@@ -22,15 +22,12 @@ bool hasPlainFormatting(const std::ostream& out)
            out.getloc() == classic;
 }
 
-/// Sets badbit without the exception that the stream may ask for.
+/// Sets badbit, and drops the exception that the stream throws for it if the host asked for one.
 void markBad(std::ostream& out) noexcept
 {
-    const std::ios_base::iostate thrown = out.exceptions();
-    out.exceptions(std::ios_base::goodbit);
-    out.setstate(std::ios_base::badbit);
     try {
-        // Sets the mask again first, and then throws if it asks for badbit.
-        out.exceptions(thrown);
+        // The state is set before the stream throws.
+        out.setstate(std::ios_base::badbit);
     } catch (...) {
     }
 }

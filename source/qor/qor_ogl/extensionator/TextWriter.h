@@ -12,7 +12,7 @@ namespace QOR::OGL::internal {
 /// Flushes a stream under unitbuf while an exception is in flight, when the stream itself does not.
 ///
 /// Throws nothing, so that the exception in flight stays the one that the host catches. A flush that fails
-/// sets badbit, as it does outside unwinding, even if the host told the stream to throw for it.
+/// sets badbit, even if the host told the stream to throw for it.
 void flushWhileUnwinding(std::ostream& out) noexcept;
 
 /// Puts together the text that one call writes to a stream, at the cost of one write.
