@@ -6,9 +6,8 @@ include(CMakePackageConfigHelpers)
 install(TARGETS qor EXPORT QORTargets INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 # Only the headers that a host on this target can include: on Windows, <windows.h> stands in place of the
 # Linux layer.
-set(excluded_headers)
 if(WIN32)
-    list(APPEND excluded_headers PATTERN linux EXCLUDE)
+    set(excluded_headers PATTERN linux EXCLUDE)
 endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/source/qor ${QOR_GENERATED_DIR}/qor
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
